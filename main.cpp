@@ -1,15 +1,15 @@
-#include "app/shell/Navigator.h"
-#include "app/shell/ShellDialogs.h"
-#include "app/shell/SplashScreen.h"
-#include "app/shell/StandInScreen.h"
-#include "app/shell/Startup.h"
-#include "app/welcome/WelcomeScreen.h"
 #include "card/AppModel.h"
-#include "editor/CreationScreen.h"
 #include "platform/Registry.h"
 #include "platform/SingleInstance.h"
+#include "screens/editor/CreationScreen.h"
 #include "screens/selection/DesignScreen.h"
 #include "screens/selection/OccasionScreen.h"
+#include "screens/welcome/WelcomeScreen.h"
+#include "shell/Navigator.h"
+#include "shell/ShellDialogs.h"
+#include "shell/SplashScreen.h"
+#include "shell/StandInScreen.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 

@@ -2,10 +2,10 @@
 // saving and opening a full card costs. Uses the catalogue and disc the build puts beside the
 // programs. Goal: under 5 ms each.
 
-#include "app/core/AppState.h"
 #include "card/AppModel.h"
 #include "card/CardReader.h"
 #include "card/CardWriter.h"
+#include "core/AppState.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -3,11 +3,11 @@
 // choosing a frame or opening a card. Uses the catalogue and disc the build puts beside the
 // programs. Goal: under 150 ms.
 
-#include "app/core/AppState.h"
-#include "app/shell/Navigator.h"
-#include "app/shell/Screen.h"
 #include "card/AppModel.h"
-#include "editor/CreationScreen.h"
+#include "core/AppState.h"
+#include "screens/editor/CreationScreen.h"
+#include "shell/Navigator.h"
+#include "shell/Screen.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -2,18 +2,18 @@
 // is composed (goal: under 250 ms), one brightness step at zoom 10 and at zoom 40 (goals: 4 ms
 // and 15 ms), and one pointer move while dragging the photo (goal: 4 ms).
 
-#include "app/core/AppState.h"
-#include "app/shell/Navigator.h"
-#include "app/shell/Screen.h"
 #include "card/AppModel.h"
-#include "editor/AdjustBox.h"
-#include "editor/CardCanvas.h"
-#include "editor/CreationScreen.h"
-#include "editor/HoleOverlay.h"
-#include "editor/PhotoComposer.h"
-#include "editor/PhotoTools.h"
+#include "core/AppState.h"
 #include "platform/Registry.h"
 #include "platform/ScriptedDialogs.h"
+#include "screens/editor/AdjustBox.h"
+#include "screens/editor/CardCanvas.h"
+#include "screens/editor/CreationScreen.h"
+#include "screens/editor/HoleOverlay.h"
+#include "screens/editor/PhotoComposer.h"
+#include "screens/editor/PhotoTools.h"
+#include "shell/Navigator.h"
+#include "shell/Screen.h"
 
 #include <QApplication>
 #include <QMouseEvent>

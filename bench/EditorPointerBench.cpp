@@ -1,6 +1,6 @@
 #include "card/AppModel.h"
-#include "editor/ArtView.h"
-#include "editor/ThumbHandle.h"
+#include "screens/editor/ArtView.h"
+#include "screens/editor/ThumbHandle.h"
 #include "tests/editor/CardSideFake.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "card/AppModel.h"
 
-#include "app/core/AppState.h"
+#include "core/AppState.h"
 
 void AppModel::BeginNewCard() {
     pictureObjects = std::make_shared<PictureObjects>();

@@ -1,9 +1,9 @@
 #include "card/CardPreview.h"
 
-#include "app/core/Twips.h"
 #include "card/ObjectDrawing.h"
 #include "card/PhotoPipeline.h"
 #include "card/TextDrawing.h"
+#include "core/Twips.h"
 #include "platform/FilePaths.h"
 #include "platform/ImagingControl.h"
 

@@ -1,10 +1,10 @@
 #include "card/CardWriter.h"
 
-#include "app/core/AppState.h"
-#include "app/core/Texts.h"
 #include "card/AppModel.h"
 #include "card/CardFormat.h"
 #include "card/FileSaveDialog.h"
+#include "core/AppState.h"
+#include "core/Texts.h"
 #include "platform/Dialogs.h"
 #include "platform/FilePaths.h"
 #include "platform/IniFile.h"

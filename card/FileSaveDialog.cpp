@@ -1,9 +1,9 @@
 #include "card/FileSaveDialog.h"
 
-#include "app/core/AppState.h"
-#include "app/core/Settings.h"
-#include "app/core/Texts.h"
 #include "card/AppModel.h"
+#include "core/AppState.h"
+#include "core/Settings.h"
+#include "core/Texts.h"
 #include "platform/Dialogs.h"
 #include "platform/FileFilter.h"
 #include "platform/FilePaths.h"

@@ -1,6 +1,6 @@
 #include "card/TextDrawing.h"
 
-#include "app/core/AppState.h"
+#include "core/AppState.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

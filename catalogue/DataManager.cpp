@@ -1,8 +1,8 @@
 #include "catalogue/DataManager.h"
 
-#include "app/core/AppState.h"
 #include "catalogue/SentimentArt.h"
 #include "catalogue/SqlNames.h"
+#include "core/AppState.h"
 #include "platform/Dialogs.h"
 #include "platform/FilePaths.h"
 

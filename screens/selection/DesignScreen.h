@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shell/Screen.h"
 #include "screens/selection/StyleColumn.h"
+#include "shell/Screen.h"
 
 #include <QString>
 #include <QVector>

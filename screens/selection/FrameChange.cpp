@@ -1,8 +1,8 @@
 #include "screens/selection/FrameChange.h"
 
-#include "app/core/Texts.h"
 #include "card/PhotoManager.h"
 #include "card/PictureObjects.h"
+#include "core/Texts.h"
 
 #include <QStringList>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "screens/selection/OccasionPictures.h"
 
-#include "app/core/Ornaments.h"
+#include "core/Ornaments.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,17 +1,17 @@
 #include "screens/selection/OccasionScreen.h"
 
-#include "app/core/AppState.h"
-#include "app/core/Texts.h"
-#include "app/core/Twips.h"
-#include "app/shell/ButtonSheet.h"
-#include "app/shell/HandlerGuard.h"
-#include "app/shell/Navigator.h"
-#include "app/shell/PictureButton.h"
 #include "card/AppModel.h"
+#include "core/AppState.h"
+#include "core/Texts.h"
+#include "core/Twips.h"
 #include "platform/Dialogs.h"
 #include "screens/selection/OccasionPictures.h"
 #include "screens/selection/SelectionBackdrops.h"
 #include "screens/selection/SelectionFonts.h"
+#include "shell/ButtonSheet.h"
+#include "shell/HandlerGuard.h"
+#include "shell/Navigator.h"
+#include "shell/PictureButton.h"
 
 #include <QCoreApplication>
 #include <QLabel>

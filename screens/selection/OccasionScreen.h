@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/Screen.h"
+#include "shell/Screen.h"
 
 #include <QVector>
 

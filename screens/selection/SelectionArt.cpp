@@ -1,6 +1,6 @@
 #include "screens/selection/SelectionArt.h"
 
-#include "app/core/Ornaments.h"
+#include "core/Ornaments.h"
 
 #include <QImage>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 #include "screens/selection/SelectionBackdrops.h"
 
-#include "app/core/Ornaments.h"
-#include "app/core/Twips.h"
+#include "core/Ornaments.h"
+#include "core/Twips.h"
 
 #include <QImage>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 #include "screens/selection/SelectionFonts.h"
 
-#include "app/shell/ComicFont.h"
+#include "shell/ComicFont.h"
 
 QFont SelectionFonts::ui() {
     return ComicFont(12.75, true);

@@ -1,13 +1,13 @@
 #include "screens/selection/StyleColumn.h"
 
-#include "app/core/Twips.h"
-#include "app/shell/PictureButton.h"
-#include "app/shell/Pressable.h"
+#include "core/Twips.h"
 #include "screens/selection/PicturePanel.h"
 #include "screens/selection/SelectionArt.h"
 #include "screens/selection/SelectionBackdrops.h"
 #include "screens/selection/SelectionFonts.h"
 #include "screens/selection/StyleClickCatcher.h"
+#include "shell/PictureButton.h"
+#include "shell/Pressable.h"
 
 #include <QLabel>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "screens/selection/StyleListLayout.h"
 
-#include "app/core/Twips.h"
+#include "core/Twips.h"
 
 #include <QFontMetrics>
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "app/shell/ButtonSheet.h"
-#include "app/shell/PictureButton.h"
+#include "shell/ButtonSheet.h"
+#include "shell/PictureButton.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "app/shell/HandlerGuard.h"
-#include "app/shell/BusyScope.h"
+#include "shell/HandlerGuard.h"
 #include "card/CollectionError.h"
 #include "catalogue/DataManager.h"
 #include "platform/ImagingError.h"
+#include "shell/BusyScope.h"
 #include "tests/common/TestSupport.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "app/core/Media.h"
-#include "app/core/AppState.h"
-#include "app/core/Texts.h"
+#include "core/Media.h"
+#include "core/AppState.h"
+#include "core/Texts.h"
 #include "platform/FilePaths.h"
 #include "tests/common/TestSupport.h"
 

@@ -1,9 +1,9 @@
-#include "app/shell/Navigator.h"
-#include "app/core/Texts.h"
-#include "app/core/Twips.h"
-#include "app/shell/BusyCursor.h"
-#include "app/shell/ProgressDisplay.h"
-#include "app/shell/Screen.h"
+#include "shell/Navigator.h"
+#include "core/Texts.h"
+#include "core/Twips.h"
+#include "shell/BusyCursor.h"
+#include "shell/ProgressDisplay.h"
+#include "shell/Screen.h"
 #include "tests/common/TestSupport.h"
 
 #include <QApplication>

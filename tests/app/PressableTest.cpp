@@ -1,4 +1,4 @@
-#include "app/shell/Pressable.h"
+#include "shell/Pressable.h"
 
 #include <QAccessibleInterface>
 #include <QLabel>

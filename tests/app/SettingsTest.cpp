@@ -1,5 +1,5 @@
-#include "app/core/Settings.h"
-#include "app/core/Texts.h"
+#include "core/Settings.h"
+#include "core/Texts.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "app/shell/SplashScreen.h"
-#include "app/core/AppState.h"
-#include "app/core/Twips.h"
-#include "app/shell/Navigator.h"
+#include "shell/SplashScreen.h"
 #include "card/AppModel.h"
+#include "core/AppState.h"
+#include "core/Twips.h"
+#include "shell/Navigator.h"
 #include "tests/common/TestSupport.h"
 
 #include <QLabel>

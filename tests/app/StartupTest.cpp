@@ -1,5 +1,5 @@
-#include "app/shell/Startup.h"
-#include "app/core/AppState.h"
+#include "shell/Startup.h"
+#include "core/AppState.h"
 #include "tests/common/TestSupport.h"
 
 #include <QFontInfo>

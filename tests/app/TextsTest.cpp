@@ -1,4 +1,4 @@
-#include "app/core/Texts.h"
+#include "core/Texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/shell/TsMsgBox.h"
-#include "app/core/Texts.h"
-#include "app/core/Twips.h"
-#include "app/shell/PictureButton.h"
+#include "shell/TsMsgBox.h"
+#include "core/Texts.h"
+#include "core/Twips.h"
+#include "shell/PictureButton.h"
 #include "tests/common/AccessibleControls.h"
 
 #include <QApplication>

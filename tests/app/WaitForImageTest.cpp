@@ -1,4 +1,4 @@
-#include "app/core/WaitForImage.h"
+#include "core/WaitForImage.h"
 
 #include "platform/ImagingControl.h"
 #include "tests/common/TestSupport.h"

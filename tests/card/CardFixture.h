@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core/AppState.h"
 #include "card/AppModel.h"
 #include "card/CardSelection.h"
+#include "core/AppState.h"
 #include "tests/common/TestSupport.h"
 #include "tools/disc-builder/CatalogueWriter.h"
 

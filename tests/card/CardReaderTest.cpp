@@ -1,6 +1,6 @@
 #include "card/CardReader.h"
-#include "app/core/Settings.h"
-#include "app/core/Texts.h"
+#include "core/Settings.h"
+#include "core/Texts.h"
 #include "tests/card/CardFixture.h"
 
 #include <sys/stat.h>

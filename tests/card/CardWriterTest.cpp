@@ -1,7 +1,7 @@
 #include "card/CardWriter.h"
-#include "app/core/Settings.h"
-#include "app/core/Texts.h"
 #include "card/CardFormat.h"
+#include "core/Settings.h"
+#include "core/Texts.h"
 #include "tests/card/CardFixture.h"
 
 #include <QStandardPaths>

@@ -1,5 +1,5 @@
 #include "card/FileSaveDialog.h"
-#include "app/core/Settings.h"
+#include "core/Settings.h"
 #include "platform/FilePaths.h"
 #include "tests/card/CardFixture.h"
 

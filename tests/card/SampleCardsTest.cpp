@@ -1,7 +1,7 @@
-#include "app/core/AppState.h"
 #include "card/AppModel.h"
 #include "card/CardReader.h"
 #include "card/CardWriter.h"
+#include "core/AppState.h"
 #include "tests/common/TestSupport.h"
 
 #include <QDir>

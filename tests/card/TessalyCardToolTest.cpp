@@ -1,6 +1,6 @@
-#include "app/core/Settings.h"
-#include "app/core/Texts.h"
 #include "card/CardWriter.h"
+#include "core/Settings.h"
+#include "core/Texts.h"
 #include "tests/card/CardFixture.h"
 
 #include <QJsonArray>

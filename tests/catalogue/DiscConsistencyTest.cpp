@@ -1,5 +1,5 @@
-#include "app/core/Media.h"
 #include "catalogue/DataManager.h"
+#include "core/Media.h"
 #include "tests/common/TestSupport.h"
 #include "tools/disc-builder/DiscCheck.h"
 

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     // Tests never touch the user's real settings or configuration.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    qputenv("TESSALY_REGISTRY", QFile::encodeName(config.path() + QStringLiteral("/registry.json")));
+    qputenv("TESSALY_REGISTRY",
+            QFile::encodeName(config.path() + QStringLiteral("/registry.json")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(config.path()));
 
     QApplication application(argc, argv);

@@ -29,4 +29,6 @@ QString TestEnvironment::writeFile(const QString& name, const QByteArray& conten
     return filePath;
 }
 
-QString BuiltDiscFolder() { return QStringLiteral(TESSALY_BIN_DIR "/disc"); }
+QString BuiltDiscFolder() {
+    return QStringLiteral(TESSALY_BIN_DIR "/disc");
+}

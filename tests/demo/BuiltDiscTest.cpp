@@ -1,5 +1,5 @@
-#include "app/core/AppState.h"
 #include "card/AppModel.h"
+#include "core/AppState.h"
 #include "tests/common/TestSupport.h"
 #include "tools/demo/DemoDisc.h"
 #include "tools/demo/SampleCardReader.h"

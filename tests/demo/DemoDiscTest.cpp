@@ -1,8 +1,8 @@
 #include "tools/demo/DemoDisc.h"
-#include "app/core/AppState.h"
 #include "card/AppModel.h"
 #include "card/CardSelection.h"
 #include "card/CardWriter.h"
+#include "core/AppState.h"
 #include "tests/demo/DemoFixture.h"
 #include "tools/disc-builder/CatalogueWriter.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/Texts.h"
+#include "core/Texts.h"
 #include "platform/HelpFile.h"
 
 #include <QDir>

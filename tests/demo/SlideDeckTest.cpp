@@ -1,5 +1,5 @@
 #include "tools/demo/SlideDeck.h"
-#include "app/core/Texts.h"
+#include "core/Texts.h"
 #include "tools/demo/SlidePictures.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "editor/ArtName.h"
+#include "screens/editor/ArtName.h"
 
 #include <gtest/gtest.h>
 

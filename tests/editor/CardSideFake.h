@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/core/Twips.h"
-#include "editor/ArtMgr.h"
-#include "editor/ArtPlacer.h"
-#include "editor/CardCanvas.h"
-#include "editor/CardEditor.h"
-#include "editor/DragController.h"
-#include "editor/EditorState.h"
-#include "editor/PaletteItem.h"
-#include "editor/PhotoComposer.h"
-#include "editor/UndoDispatch.h"
+#include "core/Twips.h"
+#include "screens/editor/ArtMgr.h"
+#include "screens/editor/ArtPlacer.h"
+#include "screens/editor/CardCanvas.h"
+#include "screens/editor/CardEditor.h"
+#include "screens/editor/DragController.h"
+#include "screens/editor/EditorState.h"
+#include "screens/editor/PaletteItem.h"
+#include "screens/editor/PhotoComposer.h"
+#include "screens/editor/UndoDispatch.h"
 
 #include <QWidget>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core/Twips.h"
 #include "card/AppModel.h"
-#include "editor/ArtView.h"
+#include "core/Twips.h"
+#include "screens/editor/ArtView.h"
 #include "tests/common/TestSupport.h"
 #include "tests/editor/CardSideFake.h"
 

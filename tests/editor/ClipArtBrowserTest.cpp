@@ -1,7 +1,7 @@
-#include "app/core/Texts.h"
-#include "app/shell/ProgressDisplay.h"
-#include "editor/BrowserRows.h"
-#include "editor/ScrollArrowBar.h"
+#include "core/Texts.h"
+#include "screens/editor/BrowserRows.h"
+#include "screens/editor/ScrollArrowBar.h"
+#include "shell/ProgressDisplay.h"
 #include "tests/editor/PaletteFixture.h"
 
 #include <QAbstractItemView>

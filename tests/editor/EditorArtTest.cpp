@@ -1,4 +1,4 @@
-#include "editor/EditorArt.h"
+#include "screens/editor/EditorArt.h"
 
 #include <QImage>
 #include <QPainter>

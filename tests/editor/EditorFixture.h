@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/core/AppState.h"
-#include "app/shell/Navigator.h"
-#include "app/shell/Screen.h"
 #include "card/AppModel.h"
-#include "editor/CreationScreen.h"
+#include "core/AppState.h"
+#include "screens/editor/CreationScreen.h"
+#include "shell/Navigator.h"
+#include "shell/Screen.h"
 #include "tests/common/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "app/core/Texts.h"
 #include "card/PhotoGeometry.h"
-#include "editor/PhotoComposer.h"
+#include "core/Texts.h"
 #include "platform/ImagingError.h"
+#include "screens/editor/PhotoComposer.h"
 #include "tests/editor/PhotoEditorFixture.h"
 
 #include <QFile>

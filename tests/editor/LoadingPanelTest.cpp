@@ -1,6 +1,6 @@
-#include "editor/LoadingPanel.h"
-#include "app/shell/PictureButton.h"
-#include "app/shell/ProgressDisplay.h"
+#include "screens/editor/LoadingPanel.h"
+#include "shell/PictureButton.h"
+#include "shell/ProgressDisplay.h"
 
 #include <QLabel>
 #include <QSignalSpy>

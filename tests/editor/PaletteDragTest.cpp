@@ -1,4 +1,4 @@
-#include "editor/ScrollArrowBar.h"
+#include "screens/editor/ScrollArrowBar.h"
 #include "tests/editor/PaletteFixture.h"
 
 #include <QAccessible>

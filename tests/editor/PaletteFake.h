@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/shell/Navigator.h"
-#include "editor/CardCanvas.h"
-#include "editor/CardEditor.h"
-#include "editor/ClipArtBrowser.h"
-#include "editor/EditorState.h"
-#include "editor/LoadingPanel.h"
-#include "editor/Palettes.h"
-#include "editor/PhotoComposer.h"
+#include "screens/editor/CardCanvas.h"
+#include "screens/editor/CardEditor.h"
+#include "screens/editor/ClipArtBrowser.h"
+#include "screens/editor/EditorState.h"
+#include "screens/editor/LoadingPanel.h"
+#include "screens/editor/Palettes.h"
+#include "screens/editor/PhotoComposer.h"
+#include "shell/Navigator.h"
 
 #include <QApplication>
 #include <QPoint>

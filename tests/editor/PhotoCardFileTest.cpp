@@ -1,10 +1,10 @@
-#include "app/shell/PictureButton.h"
 #include "card/CardParsing.h"
 #include "card/CardPreview.h"
 #include "card/CardReader.h"
-#include "editor/AdjustBox.h"
-#include "editor/PhotoComposer.h"
-#include "editor/PhotoTools.h"
+#include "screens/editor/AdjustBox.h"
+#include "screens/editor/PhotoComposer.h"
+#include "screens/editor/PhotoTools.h"
+#include "shell/PictureButton.h"
 #include "tests/editor/PhotoEditorFixture.h"
 
 #include <QFile>

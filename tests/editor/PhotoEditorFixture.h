@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/core/AppState.h"
-#include "app/shell/Navigator.h"
 #include "card/AppModel.h"
-#include "editor/CardCanvas.h"
-#include "editor/CreationScreen.h"
-#include "editor/HoleOverlay.h"
+#include "core/AppState.h"
+#include "screens/editor/CardCanvas.h"
+#include "screens/editor/CreationScreen.h"
+#include "screens/editor/HoleOverlay.h"
+#include "shell/Navigator.h"
 #include "tests/common/TestSupport.h"
 #include "tests/editor/EditorFixture.h"
 

@@ -1,7 +1,7 @@
-#include "app/core/Twips.h"
-#include "app/shell/PictureButton.h"
-#include "editor/AdjustBox.h"
-#include "editor/PhotoTools.h"
+#include "core/Twips.h"
+#include "screens/editor/AdjustBox.h"
+#include "screens/editor/PhotoTools.h"
+#include "shell/PictureButton.h"
 #include "tests/editor/PhotoEditorFixture.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "editor/HoleOverlay.h"
-#include "editor/ThumbHandle.h"
+#include "screens/editor/HoleOverlay.h"
+#include "screens/editor/ThumbHandle.h"
 #include "tests/editor/CardSideFixture.h"
 
 #include <QLabel>

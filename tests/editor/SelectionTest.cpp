@@ -1,4 +1,4 @@
-#include "editor/ThumbHandle.h"
+#include "screens/editor/ThumbHandle.h"
 #include "tests/editor/CardSideFixture.h"
 
 #include <QAccessible>

@@ -1,11 +1,11 @@
-#include "editor/TextTask.h"
+#include "screens/editor/TextTask.h"
 
-#include "app/core/AppState.h"
-#include "app/shell/PictureButton.h"
 #include "card/Undo.h"
-#include "editor/CardObjects.h"
+#include "core/AppState.h"
+#include "screens/editor/CardObjects.h"
+#include "screens/text/TextScreen.h"
+#include "shell/PictureButton.h"
 #include "tests/editor/CardSideFixture.h"
-#include "text/TextScreen.h"
 
 #include <QTextEdit>
 

@@ -1,12 +1,12 @@
 #include "screens/selection/OccasionScreen.h"
 
-#include "app/core/AppState.h"
-#include "app/core/Texts.h"
-#include "app/shell/ButtonSheet.h"
-#include "app/shell/Navigator.h"
-#include "app/shell/PictureButton.h"
 #include "card/AppModel.h"
+#include "core/AppState.h"
+#include "core/Texts.h"
 #include "screens/selection/DesignScreen.h"
+#include "shell/ButtonSheet.h"
+#include "shell/Navigator.h"
+#include "shell/PictureButton.h"
 #include "tests/common/AccessibleControls.h"
 #include "tests/selection/SelectionFixture.h"
 

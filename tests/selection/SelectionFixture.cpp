@@ -1,12 +1,12 @@
 #include "tests/selection/SelectionFixture.h"
 
-#include "app/core/AppState.h"
-#include "app/shell/BusyCursor.h"
-#include "app/shell/Navigator.h"
 #include "card/AppModel.h"
+#include "core/AppState.h"
 #include "platform/FontSystem.h"
 #include "screens/selection/DesignScreen.h"
 #include "screens/selection/OccasionScreen.h"
+#include "shell/BusyCursor.h"
+#include "shell/Navigator.h"
 #include "tools/disc-builder/CatalogueWriter.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/Screen.h"
+#include "shell/Screen.h"
 #include "tests/common/TestSupport.h"
 #include "tools/disc-builder/DiscRows.h"
 

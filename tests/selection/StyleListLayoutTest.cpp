@@ -1,6 +1,6 @@
 #include "screens/selection/StyleListLayout.h"
 
-#include "app/core/Twips.h"
+#include "core/Twips.h"
 #include "platform/FontSystem.h"
 #include "screens/selection/SelectionFonts.h"
 

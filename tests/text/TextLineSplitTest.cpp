@@ -1,6 +1,6 @@
-#include "text/TextLineSplit.h"
-#include "app/core/AppState.h"
+#include "screens/text/TextLineSplit.h"
 #include "card/TextDrawing.h"
+#include "core/AppState.h"
 
 #include <gtest/gtest.h>
 

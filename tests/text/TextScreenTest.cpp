@@ -1,12 +1,12 @@
-#include "text/TextScreen.h"
-#include "app/core/AppState.h"
-#include "app/core/Twips.h"
-#include "app/shell/PictureButton.h"
+#include "screens/text/TextScreen.h"
 #include "card/PictureObject.h"
 #include "card/TextDrawing.h"
+#include "core/AppState.h"
+#include "core/Twips.h"
+#include "screens/text/ColorSwatches.h"
+#include "shell/PictureButton.h"
 #include "tests/common/AccessibleControls.h"
 #include "tests/common/TestSupport.h"
-#include "text/ColorSwatches.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "tools/demo/DemoDisc.h"
 
-#include "app/core/AppState.h"
 #include "card/AppModel.h"
 #include "card/CardPreview.h"
+#include "core/AppState.h"
 #include "tools/demo/SampleCardReader.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "tools/demo/SampleCardReader.h"
 
-#include "app/core/AppState.h"
 #include "card/AppModel.h"
 #include "card/CardReader.h"
+#include "core/AppState.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "tools/demo/SlideDeck.h"
 
-#include "app/core/Texts.h"
+#include "core/Texts.h"
 #include "tools/demo/CardPaperPicture.h"
 #include "tools/demo/SlidePictures.h"
 

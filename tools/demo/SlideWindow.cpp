@@ -1,6 +1,6 @@
 #include "tools/demo/SlideWindow.h"
 
-#include "app/core/Texts.h"
+#include "core/Texts.h"
 #include "tools/demo/SlidePainter.h"
 
 #include <QCloseEvent>

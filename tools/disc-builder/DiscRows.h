@@ -7,7 +7,7 @@
 // The catalogue rows that describe the pictures of the disc. Paths are below the graphics
 // folder, start with "\" and use "\" separators, as the catalogue stores them.
 struct OccasionRow {
-    QString id;   // also the name of the occasion's column in "Styles" and "Art"
+    QString id; // also the name of the occasion's column in "Styles" and "Art"
     QString name;
 };
 
@@ -19,9 +19,9 @@ struct StyleRow {
 };
 
 struct FrameRow {
-    QString id;      // starts with the layout code: F1, F2, F3, F5, F6, F7
+    QString id; // starts with the layout code: F1, F2, F3, F5, F6, F7
     QString styleId;
-    QString path;    // the screen picture, e.g. "\Birthday\Balloons\F1BALs.bmp"
+    QString path; // the screen picture, e.g. "\Birthday\Balloons\F1BALs.bmp"
 };
 
 struct ArtRow {

@@ -1,11 +1,11 @@
 #include "tools/tessaly-card/CardTool.h"
 
-#include "app/core/AppState.h"
-#include "app/core/Media.h"
-#include "app/core/Texts.h"
 #include "card/AppModel.h"
 #include "card/CardReader.h"
 #include "card/CardWriter.h"
+#include "core/AppState.h"
+#include "core/Media.h"
+#include "core/Texts.h"
 #include "platform/Registry.h"
 #include "tools/tessaly-card/CardDump.h"
 

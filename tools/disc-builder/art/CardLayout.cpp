@@ -1,6 +1,6 @@
 #include "tools/disc-builder/art/CardLayout.h"
 
-#include "app/core/Twips.h"
+#include "core/Twips.h"
 
 #include <cmath>
 

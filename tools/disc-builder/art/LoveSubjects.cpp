@@ -1,6 +1,6 @@
 #include "tools/disc-builder/art/PaintKit.h"
 
-#include "app/core/Ornaments.h"
+#include "core/Ornaments.h"
 #include "tools/disc-builder/art/Shapes.h"
 #include "tools/disc-builder/art/SubjectPainters.h"
 

@@ -1,7 +1,7 @@
 #include "tools/disc-builder/art/PaintKit.h"
 #include "tools/disc-builder/art/PartyShapes.h"
 
-#include "app/core/Ornaments.h"
+#include "core/Ornaments.h"
 #include "tools/disc-builder/art/Shapes.h"
 #include "tools/disc-builder/art/SubjectPainters.h"
 

@@ -1,7 +1,7 @@
 #include "tools/disc-builder/samples/SampleCards.h"
 
-#include "app/core/Twips.h"
 #include "card/CardWriter.h"
+#include "core/Twips.h"
 #include "platform/FilePaths.h"
 #include "tools/disc-builder/art/ArtCatalogue.h"
 #include "tools/disc-builder/samples/SamplePhotos.h"

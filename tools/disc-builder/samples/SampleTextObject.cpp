@@ -1,6 +1,6 @@
 #include "tools/disc-builder/samples/SampleTextObject.h"
 
-#include "app/core/Twips.h"
+#include "core/Twips.h"
 
 #include <QFont>
 #include <QFontMetricsF>

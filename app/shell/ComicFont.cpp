@@ -1,8 +1,0 @@
-#include "app/shell/ComicFont.h"
-
-QFont ComicFont(double points, bool bold) {
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}

@@ -1,0 +1,34 @@
+#include "screens/editor/PaletteItem.h"
+
+#include "card/ObjectDrawing.h"
+#include "core/Twips.h"
+
+PaletteItem::PaletteItem(Palette palette, int index, QWidget* parent)
+    : PointerView<ImagingView>(parent), kind(palette), number(index) {
+    setObjectName(QStringLiteral("%1(%2)")
+                      .arg(palette == StylePalette ? QStringLiteral("LEADBBArt")
+                                                   : QStringLiteral("LEADOccArt"))
+                      .arg(index));
+    control().setDisplayFit(ImagingControl::DisplayFit::Shrink);
+}
+
+void PaletteItem::moveTo(qint32 left, qint32 top, qint32 width, qint32 height) {
+    rectangle = QRect(left, top, width, height);
+    setGeometry(Twips::rect(left, top, width, height));
+}
+
+void PaletteItem::setArt(const QString& path) {
+    if (path.isEmpty()) {
+        control().setBitmapDataPath(QString());
+        return;
+    }
+    ObjectDrawing::loadShapedArt(control(), path);
+}
+
+qint32 PaletteItem::shownWidthTwips() const {
+    return Twips::fromPixels(control().ViewWidth());
+}
+
+qint32 PaletteItem::shownHeightTwips() const {
+    return Twips::fromPixels(control().ViewHeight());
+}
