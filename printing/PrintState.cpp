@@ -1,0 +1,6 @@
+#include "printing/PrintState.h"
+
+PrintState& Printing() {
+    static PrintState state;
+    return state;
+}
