@@ -203,6 +203,7 @@ constexpr std::array entries{
     Entry{1421, "There was an error spooling your Picture Card."},
     Entry{1422, "There was an error spooling your Picture Card."},
     Entry{1423, "There was an error spooling your Picture Card."},
+    Entry{1424, "An unknown error has occurred while printing."},
     Entry{1425, "dialog of your printer is the incorrect type."},
     Entry{2000, "GLOBAL AREA"},
     Entry{2001, "VARNO Tessaly Software - "},
