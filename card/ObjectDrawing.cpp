@@ -2,12 +2,50 @@
 
 #include "platform/FilePaths.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <cmath>
 
 QString ObjectDrawing::derivedPath(const QString& picturePath, const QString& ending) {
     const QString path = picturePath.trimmed();
     return path.left(path.size() - 5) + ending;
+}
+
+QString ObjectDrawing::maskPathOf(const QString& templatePath) {
+    return derivedPath(templatePath, QStringLiteral("t.bmp"));
+}
+
+QImage ObjectDrawing::readAtSize(const QString& path, QSize size) {
+    QImageReader reader(FilePaths::native(path));
+    const QSize stored = reader.size();
+    if (stored.isValid() && stored != size) {
+        reader.setScaledSize(size);
+    }
+    QImage image = reader.read();
+    if (!image.isNull() && image.size() != size) {
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+QImage ObjectDrawing::printedArt(const QString& artPath, QSize size) {
+    if (size.isEmpty()) {
+        return {};
+    }
+    const QImage picture = readAtSize(derivedPath(artPath, QStringLiteral("b.jpg")), size);
+    if (picture.isNull()) {
+        return {};
+    }
+    // Scaled as grey, so the mask's edge stays soft instead of jagged.
+    QImage mask(FilePaths::native(derivedPath(artPath, QStringLiteral("m.bmp"))));
+    if (mask.isNull()) {
+        return {};
+    }
+    mask = mask.convertToFormat(QImage::Format_Grayscale8);
+    if (mask.size() != size) {
+        mask = mask.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return shapedArt(picture, mask);
 }
 
 QImage ObjectDrawing::shapedArt(const QImage& picture, const QImage& mask) {

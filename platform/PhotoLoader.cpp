@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -65,18 +66,19 @@ QSize uprightSize(QImageReader& reader) {
 
 } // namespace
 
-PhotoLoader::Result PhotoLoader::load(const QString& path, int maxSide) {
+PhotoLoader::Result PhotoLoader::decode(const QString& path,
+                                        const std::function<QSize(QSize)>& targetOf) {
     const QString file = FilePaths::native(path);
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         return {{}, ImagingError::FileNotFound};
     }
     if (FlashPixReader::isCompoundFile(file)) {
+        const QSize target = targetOf(FlashPixReader::sizeOf(file));
+        const int side = target.isValid() ? std::max(target.width(), target.height())
+                                          : std::numeric_limits<int>::max();
         const FlashPixReader::Result read =
-            FlashPixReader::read(file, maxSide, AllocationCeilingMb * megabyte);
-        if (read.image.isNull()) {
-            return {{}, read.error};
-        }
-        return {withinSide(read.image, maxSide), ImagingError::None};
+            FlashPixReader::read(file, side, AllocationCeilingMb * megabyte);
+        return {read.image, read.error};
     }
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
@@ -90,11 +92,13 @@ PhotoLoader::Result PhotoLoader::load(const QString& path, int maxSide) {
     }
     const QSize stored = reader.size();
     QSize target = stored;
-    if (stored.isValid() && std::max(stored.width(), stored.height()) > maxSide) {
-        target = stored.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        reader.setScaledSize(target);
-    }
     if (stored.isValid()) {
+        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize upright = targetOf(turned ? stored.transposed() : stored);
+        target = (turned ? upright.transposed() : upright).expandedTo(QSize(1, 1));
+        if (target != stored) {
+            reader.setScaledSize(target);
+        }
         const qint64 needed = decodingMegabytes(format, stored, target);
         if (needed > AllocationCeilingMb) {
             return {{}, ImagingError::TooLarge};
@@ -108,7 +112,26 @@ PhotoLoader::Result PhotoLoader::load(const QString& path, int maxSide) {
     if (image.isNull()) {
         return {{}, ImagingError::ReadFailed};
     }
-    return {withinSide(image, maxSide), ImagingError::None};
+    return {image, ImagingError::None};
+}
+
+PhotoLoader::Result PhotoLoader::load(const QString& path, int maxSide) {
+    Result result = decode(path, [maxSide](QSize upright) {
+        return std::max(upright.width(), upright.height()) > maxSide
+                   ? upright.scaled(maxSide, maxSide, Qt::KeepAspectRatio)
+                   : upright;
+    });
+    result.image = withinSide(result.image, maxSide);
+    return result;
+}
+
+PhotoLoader::Result PhotoLoader::loadAtSize(const QString& path, QSize size) {
+    Result result = decode(path, [size](QSize) { return size; });
+    if (!result.image.isNull() && result.image.size() != size) {
+        result.image =
+            result.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return result;
 }
 
 PhotoLoader::Info PhotoLoader::infoOf(const QString& path) {
