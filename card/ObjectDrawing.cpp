@@ -17,6 +17,7 @@ QString ObjectDrawing::maskPathOf(const QString& templatePath) {
 
 QImage ObjectDrawing::readAtSize(const QString& path, QSize size) {
     QImageReader reader(FilePaths::native(path));
+    reader.setDecideFormatFromContent(true);
     const QSize stored = reader.size();
     if (stored.isValid() && stored != size) {
         reader.setScaledSize(size);
@@ -37,7 +38,9 @@ QImage ObjectDrawing::printedArt(const QString& artPath, QSize size) {
         return {};
     }
     // Scaled as grey, so the mask's edge stays soft instead of jagged.
-    QImage mask(FilePaths::native(derivedPath(artPath, QStringLiteral("m.bmp"))));
+    QImageReader maskReader(FilePaths::native(derivedPath(artPath, QStringLiteral("m.bmp"))));
+    maskReader.setDecideFormatFromContent(true);
+    QImage mask = maskReader.read();
     if (mask.isNull()) {
         return {};
     }
