@@ -3,6 +3,8 @@
 #include "printing/CardPrint.h"
 #include "printing/PrintFeedback.h"
 #include "printing/PrintState.h"
+#include "core/Texts.h"
+#include "platform/ScriptedPrintEngine.h"
 #include "tests/card/CardComposerFixture.h"
 
 #include <QImageReader>
@@ -124,6 +126,26 @@ TEST_F(ComposeAndPrintCardTest, AMissingPrintFrameIsReportedAndNothingPrints) {
     EXPECT_FALSE(printCard());
     ASSERT_EQ(env.dialogs.messages().size(), 1);
     EXPECT_FALSE(env.dialogs.messages().at(0).isEmpty());
+    EXPECT_FALSE(QFile::exists(homeFile(QStringLiteral("test.bmp"))));
+}
+
+TEST_F(ComposeAndPrintCardTest, ThePrintIsSubmittedAfterTheCaptionSaysSo) {
+    App().PrintToFileFormat.clear();
+    ScriptedPrintEngine engine;
+    PrintEngine::setCurrent(&engine);
+    QStringList captionsAtSubmit;
+    engine.onCall = [&](const QString& call) {
+        if (call.startsWith(QLatin1String("orvPrintDreamora"))) {
+            captionsAtSubmit = feedback.captions;
+        }
+    };
+    const bool printed = printCard();
+    PrintEngine::setCurrent(nullptr);
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(captionsAtSubmit, QStringList{Texts::at(724)});
+    ASSERT_EQ(engine.images.size(), 1u);
+    EXPECT_EQ(engine.images[0].convertToFormat(QImage::Format_RGB32),
+              filled({300, 150}, frameColour));
     EXPECT_FALSE(QFile::exists(homeFile(QStringLiteral("test.bmp"))));
 }
 
