@@ -101,7 +101,8 @@ QImage CardComposer::compose(Resolution resolution, Observer& observer) const {
     observer.stageDone(Stage::TemplateLoaded);
 
     // Print pixels per screen twip.
-    const double sx = setup.ScreenCardWidth > 0 ? double(templ.BitmapWidth()) / setup.ScreenCardWidth : 0;
+    const double sx =
+        setup.ScreenCardWidth > 0 ? double(templ.BitmapWidth()) / setup.ScreenCardWidth : 0;
     const double sy =
         setup.ScreenCardHeight > 0 ? double(templ.BitmapHeight()) / setup.ScreenCardHeight : 0;
     for (const PictureObject* object : drawn) {
@@ -123,21 +124,18 @@ QImage CardComposer::compose(Resolution resolution, Observer& observer) const {
                    : shaped.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     });
 
-    ImagingControl mask;
-    const QString maskFile = print ? ObjectDrawing::derivedPath(frame, QStringLiteral("m.bmp"))
-                                   : ObjectDrawing::maskPathOf(frame);
-    try {
-        mask.LoadImage(maskFile, 0);
-    } catch (const ImagingError&) {
-        // The screen picture of a frame without a hole may come without a mask.
-        if (print) {
-            throw;
-        }
+    // The mask is read as stored (a palette picture) and scanned without converting it.
+    const PhotoLoader::Result mask =
+        PhotoLoader::load(print ? ObjectDrawing::derivedPath(frame, QStringLiteral("m.bmp"))
+                                : ObjectDrawing::maskPathOf(frame),
+                          ImagingControl::DefaultMaxDecodeSide);
+    // The screen picture of a frame without a hole may come without a mask.
+    if (mask.image.isNull() && print) {
+        throw ImagingError(mask.error, ImagingError::describe(mask.error));
     }
     observer.stageDone(Stage::MaskLoaded);
-    if (mask.Bitmap() != 0) {
-        mask.RegionFromColor(Qt::black);
-        templ.RegionFromHandle(mask.RegionHandle(), 0, 0);
+    if (!mask.image.isNull()) {
+        templ.setRegion(ImageRegion::fromColor(mask.image, qRgb(0, 0, 0)));
     }
     placePhoto(templ, observer);
 

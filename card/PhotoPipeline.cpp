@@ -73,8 +73,7 @@ QImage zoomed(const QImage& fitted, const QImage& detail, QSize size) {
 ShownPart shownPart(const QImage& zoomedPhoto, const PhotoManager& photo, QPoint offsets,
                     QSize hole) {
     const QSize turned = PhotoGeometry::turnedSize(zoomedPhoto.size(), photo.RotationFactor);
-    const QRect visible = QRect(offsets, hole)
-                              .intersected(QRect(QPoint(0, 0), turned));
+    const QRect visible = QRect(offsets, hole).intersected(QRect(QPoint(0, 0), turned));
     if (visible.isEmpty()) {
         return {};
     }

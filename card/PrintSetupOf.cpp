@@ -20,9 +20,7 @@ PrintSetup PrintSetupOf(const QString& templatePath, const QString& templateId,
     }
     const FrameLayout* layout = FrameLayout::of(templateId);
     const QRect area = FrameLayout::fittedCardArea(
-        layout ? layout->cardArea
-               : QRect(QPoint(0, 0), picture * Twips::PerPixel),
-        picture);
+        layout ? layout->cardArea : QRect(QPoint(0, 0), picture * Twips::PerPixel), picture);
     setup.ScreenCardWidth = area.width();
     setup.ScreenCardHeight = area.height();
 

@@ -23,7 +23,9 @@ CardFont fontOfObject(const PictureObject& object) {
 }
 
 Qt::Alignment alignmentOf(const PictureObject& object) {
-    return object.Align == 6 ? Qt::AlignRight : object.Align == 3 ? Qt::AlignHCenter : Qt::AlignLeft;
+    return object.Align == 6   ? Qt::AlignRight
+           : object.Align == 3 ? Qt::AlignHCenter
+                               : Qt::AlignLeft;
 }
 
 // A font size changes by 1 point, and when the drawn size stays the same by 2 more, then 3 ...

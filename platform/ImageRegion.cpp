@@ -1,6 +1,7 @@
 #include "platform/ImageRegion.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -9,7 +10,53 @@ constexpr uchar inside = 255;
 
 } // namespace
 
+// A palette picture (a mask on the disc) is scanned by its indices, without converting it.
+ImageRegion ImageRegion::fromIndexedColor(const QImage& image, QRgb rgb) {
+    std::array<bool, 256> wanted{};
+    const QList<QRgb> palette = image.colorTable();
+    for (qsizetype index = 0; index < palette.size() && index < 256; ++index) {
+        wanted[static_cast<size_t>(index)] = (palette[index] & RGB_MASK) == (rgb & RGB_MASK);
+    }
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (wanted[line[x]]) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        if (last >= 0) {
+            left = std::min(left, first);
+            right = std::max(right, last);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    const QRect box(QPoint(left, top), QPoint(right, bottom));
+    QImage mask(box.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < box.height(); ++y) {
+        const uchar* line = image.constScanLine(box.top() + y) + box.left();
+        uchar* out = mask.scanLine(y);
+        for (int x = 0; x < box.width(); ++x) {
+            out[x] = wanted[line[x]] ? inside : 0;
+        }
+    }
+    return {box, mask};
+}
+
 ImageRegion ImageRegion::fromColor(const QImage& image, QRgb rgb) {
+    if (image.format() == QImage::Format_Indexed8) {
+        return fromIndexedColor(image, rgb);
+    }
     const QImage pixels = image.format() == QImage::Format_RGB32
                               ? image
                               : image.convertToFormat(QImage::Format_RGB32);

@@ -233,6 +233,11 @@ void ImagingControl::RegionFromRect(int left, int top, int width, int height) {
     area = ImageRegion::fromRect(QRect(left, top, width, height), picture.size());
 }
 
+void ImagingControl::setRegion(const ImageRegion& region) {
+    requireImage();
+    area = region.translated(0, 0, picture.size());
+}
+
 ImageHandle ImagingControl::RegionHandle() const {
     return area ? regionHandleOf(id) : 0;
 }

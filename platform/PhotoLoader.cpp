@@ -14,6 +14,7 @@ namespace {
 
 constexpr qint64 bytesPerPixel = 4;
 constexpr qint64 megabyte = qint64(1024) * 1024;
+constexpr int jpegScalingQuality = 49;
 
 int codeOfFormatName(const QByteArray& name) {
     if (name.isEmpty()) {
@@ -49,6 +50,20 @@ qint64 decodingMegabytes(const QByteArray& format, const QSize& stored, const QS
     const QSize allocated = format == "jpeg" ? target * 2 : stored;
     const qint64 bytes = qint64(allocated.width()) * allocated.height() * bytesPerPixel;
     return bytes / megabyte + 1;
+}
+
+// The JPEG decoder scales by 1/2, 1/4 or 1/8 while decoding: the smallest of those sizes that
+// still covers target, resampled smoothly afterwards (Qt's own resampling after such a decode
+// would be coarse). Qt picks the factor from the whole quotients of the sizes. Invalid when the
+// picture is not twice the target's size.
+QSize jpegDecodeSize(QSize stored, QSize target) {
+    for (const int denominator : {8, 4, 2}) {
+        const QSize scaled(stored.width() / denominator, stored.height() / denominator);
+        if (scaled.width() >= target.width() && scaled.height() >= target.height()) {
+            return scaled;
+        }
+    }
+    return {};
 }
 
 QImage withinSide(const QImage& image, int maxSide) {
@@ -96,8 +111,12 @@ PhotoLoader::Result PhotoLoader::decode(const QString& path,
         const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
         const QSize upright = targetOf(turned ? stored.transposed() : stored);
         target = (turned ? upright.transposed() : upright).expandedTo(QSize(1, 1));
-        if (target != stored) {
+        if (format != "jpeg") {
             reader.setScaledSize(target);
+        } else if (const QSize decoded = jpegDecodeSize(stored, target); decoded.isValid()) {
+            reader.setScaledSize(decoded);
+            // Qt's JPEG reader scales while decoding only below this quality.
+            reader.setQuality(jpegScalingQuality);
         }
         const qint64 needed = decodingMegabytes(format, stored, target);
         if (needed > AllocationCeilingMb) {
@@ -128,8 +147,7 @@ PhotoLoader::Result PhotoLoader::load(const QString& path, int maxSide) {
 PhotoLoader::Result PhotoLoader::loadAtSize(const QString& path, QSize size) {
     Result result = decode(path, [size](QSize) { return size; });
     if (!result.image.isNull() && result.image.size() != size) {
-        result.image =
-            result.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        result.image = result.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return result;
 }

@@ -1,8 +1,8 @@
 #include "screens/editor/EditorLoader.h"
 
 #include "card/AppModel.h"
-#include "card/FrameLayout.h"
 #include "card/CardReader.h"
+#include "card/FrameLayout.h"
 #include "core/AppState.h"
 #include "core/Media.h"
 #include "core/WaitForImage.h"

@@ -83,9 +83,9 @@ protected:
     // Red text lines in a box (twips); LineHeight as the editor measured it.
     void addText(qint16 index, const QStringList& lines, const QRect& twips, float points,
                  qint32 lineHeight) {
-        objects.Add(index, PictureObject::TextObject, 0, 0, twips.width() - 30,
-                    twips.height() - 30, false, 0, twips.x(), twips.y(), 1, twips.width(),
-                    twips.height(), std::make_shared<TextLines>(lines), 0xFF,
+        objects.Add(index, PictureObject::TextObject, 0, 0, twips.width() - 30, twips.height() - 30,
+                    false, 0, twips.x(), twips.y(), 1, twips.width(), twips.height(),
+                    std::make_shared<TextLines>(lines), 0xFF,
                     std::make_shared<CardFont>(CardFont{QStringLiteral("DejaVu Sans"), points}),
                     QString(), lineHeight, points);
     }

@@ -197,7 +197,8 @@ TEST_F(CardComposerTest, AtScreenResolutionTheScreenFilesAreUsed) {
     setup.ScreenPhotoWidth = 40;
     setup.ScreenPhotoHeight = 20;
     photo.ViewableBitmapLeft = 4;
-    const QImage card = CardComposer(setup, photo, objects).compose(CardComposer::Resolution::Screen);
+    const QImage card =
+        CardComposer(setup, photo, objects).compose(CardComposer::Resolution::Screen);
     ASSERT_EQ(card.size(), QSize(40, 20));
     // The photo's edge at 15 lies at 10 + 15 - 4 = 21.
     EXPECT_EQ(at(card, 19, 10), qRgb(255, 0, 0));

@@ -49,9 +49,9 @@ TEST(PhotoPipeline, ShownPartEqualsTheWholeShownPhotoInTheHole) {
 }
 
 TEST(PhotoPipeline, PhotoBesideTheHoleShowsNothing) {
-    EXPECT_TRUE(PhotoPipeline::shownPart(patterned({40, 30}), PhotoManager(), QPoint(100, 0),
-                                         {20, 10})
-                    .image.isNull());
+    EXPECT_TRUE(
+        PhotoPipeline::shownPart(patterned({40, 30}), PhotoManager(), QPoint(100, 0), {20, 10})
+            .image.isNull());
 }
 
 TEST(PhotoPipeline, ZoomTakesTheSmallestCopyLargeEnough) {

@@ -56,8 +56,7 @@ TEST_P(RenderCommand, WritesTheCardUprightAtPrintSizeInEveryFormat) {
         const QString out = env.path(QStringLiteral("card.") + QLatin1String(extension));
         const RenderRun run = render(card, out);
         ASSERT_EQ(run.exitCode, 0) << extension << ": " << run.err.toStdString();
-        const QImage written =
-            QImage(out).convertToFormat(QImage::Format_RGB32);
+        const QImage written = QImage(out).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(written.size(), GetParam().size) << extension;
         if (reference.isNull()) {
             reference = written;
@@ -77,7 +76,8 @@ TEST_P(RenderCommand, WritesTheCardUprightAtPrintSizeInEveryFormat) {
     const QString content = QString::fromLatin1(file.readAll());
     EXPECT_TRUE(content.startsWith(QLatin1String("%PDF")));
     const QRegularExpressionMatch box =
-        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(content);
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+            .match(content);
     ASSERT_TRUE(box.hasMatch());
     EXPECT_NEAR(box.captured(1).toDouble(), GetParam().size.width() * 72.0 / 300, 0.5);
     EXPECT_NEAR(box.captured(2).toDouble(), GetParam().size.height() * 72.0 / 300, 0.5);
@@ -95,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(SampleCards, RenderCommand,
                          });
 
 TEST_F(RenderCommand, AnotherFormatIsWrongUse) {
-    const RenderRun run =
-        render(sampleCard("Beach Wedding"), env.path(QStringLiteral("card.gif")));
+    const RenderRun run = render(sampleCard("Beach Wedding"), env.path(QStringLiteral("card.gif")));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("render writes"));
     EXPECT_TRUE(run.err.contains("usage:"));

@@ -53,7 +53,8 @@ struct Turn {
     QPoint blue;
 };
 
-class DemoCompositionTurn : public DemoCompositionTest, public ::testing::WithParamInterface<Turn> {};
+class DemoCompositionTurn : public DemoCompositionTest,
+                            public ::testing::WithParamInterface<Turn> {};
 
 TEST_P(DemoCompositionTurn, TurnsThePhotoClockwise) {
     centrePhoto(card.photo, GetParam().degrees);
@@ -73,11 +74,9 @@ INSTANTIATE_TEST_SUITE_P(DemoComposition, DemoCompositionTurn,
 
 TEST_F(DemoCompositionTest, WithoutAPhotoTheFramesOwnPictureShows) {
     card.photo.PhotoInProcess.clear();
-    EXPECT_EQ(at(render(), 30, 25),
-              frameColour);
+    EXPECT_EQ(at(render(), 30, 25), frameColour);
     card.photo.PhotoInProcess = env.path(QStringLiteral("gone.png"));
-    EXPECT_EQ(at(render(), 30, 25),
-              frameColour);
+    EXPECT_EQ(at(render(), 30, 25), frameColour);
 }
 
 TEST_F(DemoCompositionTest, ClipArtIsStretchedToItsPlaceWithItsWhiteLeftOut) {

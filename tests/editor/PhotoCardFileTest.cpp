@@ -1,8 +1,8 @@
-#include "card/CardParsing.h"
-#include "card/CardComposer.h"
-#include "card/PrintSetupOf.h"
 #include "card/AppModel.h"
+#include "card/CardComposer.h"
+#include "card/CardParsing.h"
 #include "card/CardReader.h"
+#include "card/PrintSetupOf.h"
 #include "screens/editor/AdjustBox.h"
 #include "screens/editor/PhotoComposer.h"
 #include "screens/editor/PhotoTools.h"
@@ -95,8 +95,8 @@ TEST_F(PhotoCardFileTest, ThePreviewShowsThePhotoAsTheEditorDoes) {
         for (int x = hole.left(); x <= hole.right(); ++x) {
             const QRgb a = preview.pixel(x, y);
             const QRgb b = shown.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                std::abs(qBlue(a) - qBlue(b))});
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)),
+                                std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
         }
     }
     EXPECT_LE(largest, 6);

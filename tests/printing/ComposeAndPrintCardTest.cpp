@@ -1,10 +1,10 @@
 #include "card/AppModel.h"
 #include "core/AppState.h"
+#include "core/Texts.h"
+#include "platform/ScriptedPrintEngine.h"
 #include "printing/CardPrint.h"
 #include "printing/PrintFeedback.h"
 #include "printing/PrintState.h"
-#include "core/Texts.h"
-#include "platform/ScriptedPrintEngine.h"
 #include "tests/card/CardComposerFixture.h"
 
 #include <QImageReader>
@@ -60,9 +60,7 @@ protected:
         }
         return CardPrint::ComposeAndPrintCard(feedback);
     }
-    QString homeFile(const QString& name) const {
-        return env.path(QStringLiteral("home/") + name);
-    }
+    QString homeFile(const QString& name) const { return env.path(QStringLiteral("home/") + name); }
 
     QString home;
     RecordedFeedback feedback;

@@ -3,8 +3,8 @@
 #include "card/AppModel.h"
 #include "card/CardComposer.h"
 #include "card/PrintSetupOf.h"
-#include "platform/ImagingError.h"
 #include "core/AppState.h"
+#include "platform/ImagingError.h"
 #include "tools/demo/SampleCardReader.h"
 
 #include <QDir>

@@ -76,7 +76,7 @@ int CardRender::Render(const QString& outFile) {
         return exitFailed;
     }
     const bool written = extensionOf(outFile) == QLatin1String("pdf") ? writePdf(card, outFile)
-                                                                       : writePicture(card, outFile);
+                                                                      : writePicture(card, outFile);
     if (!written) {
         complain(QStringLiteral("cannot write ") + outFile);
         return exitFailed;
