@@ -56,12 +56,23 @@ public:
     ArtMaker(const ArtMaker&) = delete;
     ArtMaker& operator=(const ArtMaker&) = delete;
 
-    QImage take(int n) { return ready[static_cast<size_t>(n)].get(); }
+    // Art that could not be made (out of memory, say) is left out like unreadable art.
+    QImage take(int n) {
+        try {
+            return ready[static_cast<size_t>(n)].get();
+        } catch (...) {
+            return {};
+        }
+    }
 
 private:
     void work() {
         for (int n = next++; n < static_cast<int>(made.size()) && !stopped; n = next++) {
-            made[static_cast<size_t>(n)].set_value(make(n));
+            try {
+                made[static_cast<size_t>(n)].set_value(make(n));
+            } catch (...) {
+                made[static_cast<size_t>(n)].set_exception(std::current_exception());
+            }
         }
     }
 

@@ -1,8 +1,9 @@
 #include "card/ObjectDrawing.h"
 
 #include "platform/FilePaths.h"
+#include "platform/JpegDecoder.h"
 
-#include <QImageReader>
+#include <QFile>
 #include <QPainter>
 #include <cmath>
 
@@ -11,44 +12,39 @@ QString ObjectDrawing::derivedPath(const QString& picturePath, const QString& en
     return path.left(path.size() - 5) + ending;
 }
 
-QString ObjectDrawing::maskPathOf(const QString& templatePath) {
-    return derivedPath(templatePath, QStringLiteral("t.bmp"));
+namespace {
+
+// Pictures are told by their content; JPEG, the print pictures' format, goes the fast way.
+QImage readPicture(const QString& path) {
+    QFile file(FilePaths::native(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    const QImage jpeg = JpegDecoder::decode(bytes, QSize());
+    return jpeg.isNull() ? QImage::fromData(bytes) : jpeg;
 }
 
-QImage ObjectDrawing::readAtSize(const QString& path, QSize size) {
-    QImageReader reader(FilePaths::native(path));
-    reader.setDecideFormatFromContent(true);
-    const QSize stored = reader.size();
-    if (stored.isValid() && stored != size) {
-        reader.setScaledSize(size);
-    }
-    QImage image = reader.read();
-    if (!image.isNull() && image.size() != size) {
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return image;
+} // namespace
+
+QString ObjectDrawing::maskPathOf(const QString& templatePath) {
+    return derivedPath(templatePath, QStringLiteral("t.bmp"));
 }
 
 QImage ObjectDrawing::printedArt(const QString& artPath, QSize size) {
     if (size.isEmpty()) {
         return {};
     }
-    const QImage picture = readAtSize(derivedPath(artPath, QStringLiteral("b.jpg")), size);
-    if (picture.isNull()) {
+    const QImage picture = readPicture(derivedPath(artPath, QStringLiteral("b.jpg")));
+    const QImage mask = readPicture(derivedPath(artPath, QStringLiteral("m.bmp")));
+    if (picture.isNull() || mask.isNull()) {
         return {};
     }
-    // Scaled as grey, so the mask's edge stays soft instead of jagged.
-    QImageReader maskReader(FilePaths::native(derivedPath(artPath, QStringLiteral("m.bmp"))));
-    maskReader.setDecideFormatFromContent(true);
-    QImage mask = maskReader.read();
-    if (mask.isNull()) {
-        return {};
-    }
-    mask = mask.convertToFormat(QImage::Format_Grayscale8);
-    if (mask.size() != size) {
-        mask = mask.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return shapedArt(picture, mask);
+    // Shaped at the files' size, then resampled once; premultiplied, the edge stays soft.
+    const QImage shaped = shapedArt(picture, mask);
+    return shaped.size() == size
+               ? shaped
+               : shaped.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage ObjectDrawing::shapedArt(const QImage& picture, const QImage& mask) {
@@ -70,13 +66,21 @@ QImage ObjectDrawing::shapedArt(const QImage& picture, const QImage& mask) {
     // The print mask is larger than the screen picture; scaling it smoothly gives soft edges.
     QImage alpha = mask.convertToFormat(QImage::Format_Grayscale8);
     if (alpha.size() != shaped.size()) {
-        alpha = alpha.scaled(shaped.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        alpha = alpha.scaled(shaped.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_Grayscale8);
     }
-    alpha.invertPixels();
-    alpha.reinterpretAsFormat(QImage::Format_Alpha8);
-    QPainter painter(&shaped);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(0, 0, alpha);
+    // Black in the mask keeps the pixel, white clears it, grey between.
+    for (int y = 0; y < shaped.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shaped.scanLine(y));
+        const uchar* keep = alpha.constScanLine(y);
+        for (int x = 0; x < shaped.width(); ++x) {
+            const uint weight = 255u - keep[x];
+            const QRgb pixel = line[x];
+            line[x] =
+                qRgba((qRed(pixel) * weight + 127) / 255, (qGreen(pixel) * weight + 127) / 255,
+                      (qBlue(pixel) * weight + 127) / 255, (qAlpha(pixel) * weight + 127) / 255);
+        }
+    }
     return shaped;
 }
 

@@ -17,17 +17,13 @@ QString derivedPath(const QString& picturePath, const QString& ending);
 // A frame's screen mask: its screen picture's path ending in "t.bmp".
 QString maskPathOf(const QString& templatePath);
 
-// The picture at path decoded at exactly size (a JPEG is decoded scaled down when it is
-// larger); null when it cannot be read.
-QImage readAtSize(const QString& path, QSize size);
-
 // The clip art at artPath with its mask (black where the art is) as alpha, at the picture's
 // size. Without a readable mask, pure white around the art counts as clear. Null when the
 // picture cannot be read.
 QImage shapedArt(const QString& artPath);
 QImage shapedArt(const QImage& picture, const QImage& mask);
-// The clip art's print picture and its print mask, each resized to size before the mask shapes
-// the picture, as a card prints them. Null when either cannot be read.
+// The clip art's print picture shaped by its print mask and resized to size, as a card prints
+// it. Null when either file cannot be read.
 QImage printedArt(const QString& artPath, QSize size);
 // Loads clip art into an image control (its BitmapDataPath becomes path) and shapes it by its
 // mask. Throws ImagingError, leaving the control empty, when the picture cannot be read.

@@ -17,15 +17,17 @@ ImageRegion ImageRegion::fromIndexedColor(const QImage& image, QRgb rgb) {
     for (qsizetype index = 0; index < palette.size() && index < 256; ++index) {
         wanted[static_cast<size_t>(index)] = (palette[index] & RGB_MASK) == (rgb & RGB_MASK);
     }
-    int left = image.width();
+    const int width = image.width();
+    const int height = image.height();
+    int left = width;
     int right = -1;
-    int top = image.height();
+    int top = height;
     int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const uchar* line = image.constScanLine(y);
         int first = -1;
         int last = -1;
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (wanted[line[x]]) {
                 first = first < 0 ? x : first;
                 last = x;
@@ -103,6 +105,9 @@ ImageRegion ImageRegion::fromRect(const QRect& rect, const QSize& imageSize) {
 
 ImageRegion ImageRegion::translated(int dx, int dy, const QSize& imageSize) const {
     const QRect moved = box.translated(dx, dy);
+    if (QRect(QPoint(0, 0), imageSize).contains(moved)) {
+        return {moved, mask};
+    }
     const QRect kept = moved.intersected(QRect(QPoint(0, 0), imageSize));
     if (kept.isEmpty()) {
         return {};

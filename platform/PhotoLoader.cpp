@@ -3,10 +3,13 @@
 #include "platform/FilePaths.h"
 #include "platform/FlashPixReader.h"
 #include "platform/ImagingError.h"
+#include "platform/JpegDecoder.h"
 #include "platform/JpegEnding.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTransform>
 #include <algorithm>
 #include <limits>
 
@@ -14,7 +17,6 @@ namespace {
 
 constexpr qint64 bytesPerPixel = 4;
 constexpr qint64 megabyte = qint64(1024) * 1024;
-constexpr int jpegScalingQuality = 49;
 
 int codeOfFormatName(const QByteArray& name) {
     if (name.isEmpty()) {
@@ -52,18 +54,18 @@ qint64 decodingMegabytes(const QByteArray& format, const QSize& stored, const QS
     return bytes / megabyte + 1;
 }
 
-// The JPEG decoder scales by 1/2, 1/4 or 1/8 while decoding: the smallest of those sizes that
-// still covers target, resampled smoothly afterwards (Qt's own resampling after such a decode
-// would be coarse). Qt picks the factor from the whole quotients of the sizes. Invalid when the
-// picture is not twice the target's size.
-QSize jpegDecodeSize(QSize stored, QSize target) {
-    for (const int denominator : {8, 4, 2}) {
-        const QSize scaled(stored.width() / denominator, stored.height() / denominator);
-        if (scaled.width() >= target.width() && scaled.height() >= target.height()) {
-            return scaled;
-        }
+// The picture as the camera meant it to be seen: EXIF's mirror, flip and quarter turn applied
+// in the order Qt's reader applies them.
+QImage upright(QImage image, QImageIOHandler::Transformations turn) {
+    if (turn == QImageIOHandler::TransformationRotate270) {
+        return image.transformed(QTransform().rotate(270));
     }
-    return {};
+    image = std::move(image).mirrored(turn & QImageIOHandler::TransformationMirror,
+                                      turn & QImageIOHandler::TransformationFlip);
+    if (turn & QImageIOHandler::TransformationRotate90) {
+        image = image.transformed(QTransform().rotate(90));
+    }
+    return image;
 }
 
 QImage withinSide(const QImage& image, int maxSide) {
@@ -109,15 +111,9 @@ PhotoLoader::Result PhotoLoader::decode(const QString& path,
     QSize target = stored;
     if (stored.isValid()) {
         const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-        const QSize upright = targetOf(turned ? stored.transposed() : stored);
-        target = (turned ? upright.transposed() : upright).expandedTo(QSize(1, 1));
-        if (format != "jpeg") {
-            reader.setScaledSize(target);
-        } else if (const QSize decoded = jpegDecodeSize(stored, target); decoded.isValid()) {
-            reader.setScaledSize(decoded);
-            // Qt's JPEG reader scales while decoding only below this quality.
-            reader.setQuality(jpegScalingQuality);
-        }
+        const QSize wanted = targetOf(turned ? stored.transposed() : stored);
+        target = (turned ? wanted.transposed() : wanted).expandedTo(QSize(1, 1));
+        reader.setScaledSize(target);
         const qint64 needed = decodingMegabytes(format, stored, target);
         if (needed > AllocationCeilingMb) {
             return {{}, ImagingError::TooLarge};
@@ -125,6 +121,16 @@ PhotoLoader::Result PhotoLoader::decode(const QString& path,
         const int limit = QImageReader::allocationLimit();
         if (limit != 0 && needed > limit) {
             QImageReader::setAllocationLimit(static_cast<int>(needed));
+        }
+    }
+    if (format == "jpeg") {
+        const QImageIOHandler::Transformations turn = reader.transformation();
+        QFile bytes(file);
+        if (bytes.open(QIODevice::ReadOnly)) {
+            const QImage image = JpegDecoder::decode(bytes.readAll(), target);
+            if (!image.isNull()) {
+                return {upright(image, turn), ImagingError::None};
+            }
         }
     }
     const QImage image = reader.read();
