@@ -224,7 +224,8 @@ private:
     [[noreturn]] void fail(int number);
     void requireImage();
     // Takes a new picture: working format, text resolution, no region.
-    void adopt(const QImage& image);
+    // Takes image as the picture; an image no one else holds is taken without a copy.
+    void adopt(QImage image);
     void loadFile(const QString& file, bool opaque);
     QRect placement() const;
     QRect regionBounds() const;
