@@ -1,5 +1,7 @@
 #include "card/FrameLayout.h"
 
+#include <cmath>
+
 const QVector<FrameLayout>& FrameLayout::all() {
     static const QVector<FrameLayout> layouts = {
         {QStringLiteral("F1"), {2400, 1100, 6975, 3495}, {735, 675, 3210, 2030}},
@@ -20,4 +22,15 @@ const FrameLayout* FrameLayout::of(const QString& templateId) {
         }
     }
     return nullptr;
+}
+
+QRect FrameLayout::fittedCardArea(QRect area, QSize picture) {
+    const double q = double(picture.height()) / picture.width();
+    const double r = double(area.height()) / area.width();
+    if (r > q) {
+        area.setHeight(static_cast<int>(std::lround(area.width() * q)));
+    } else {
+        area.setWidth(static_cast<int>(std::lround(area.height() / q)));
+    }
+    return area;
 }

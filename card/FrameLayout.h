@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -19,4 +20,7 @@ struct FrameLayout {
     static const FrameLayout* of(const QString& templateId);
     // The card area of a frame of no layout.
     static QRect designedCardArea() { return {2400, 1125, 5175, 2535}; }
+    // The card area as the editor shows a frame picture of size picture in area: shortened in
+    // one direction so that it keeps the picture's proportions.
+    static QRect fittedCardArea(QRect area, QSize picture);
 };

@@ -1,13 +1,50 @@
 #include "card/ObjectDrawing.h"
 
 #include "platform/FilePaths.h"
+#include "platform/JpegDecoder.h"
 
+#include <QFile>
 #include <QPainter>
 #include <cmath>
 
 QString ObjectDrawing::derivedPath(const QString& picturePath, const QString& ending) {
     const QString path = picturePath.trimmed();
     return path.left(path.size() - 5) + ending;
+}
+
+namespace {
+
+// Pictures are told by their content; JPEG, the print pictures' format, goes the fast way.
+QImage readPicture(const QString& path) {
+    QFile file(FilePaths::native(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    const QImage jpeg = JpegDecoder::decode(bytes, QSize());
+    return jpeg.isNull() ? QImage::fromData(bytes) : jpeg;
+}
+
+} // namespace
+
+QString ObjectDrawing::maskPathOf(const QString& templatePath) {
+    return derivedPath(templatePath, QStringLiteral("t.bmp"));
+}
+
+QImage ObjectDrawing::printedArt(const QString& artPath, QSize size) {
+    if (size.isEmpty()) {
+        return {};
+    }
+    const QImage picture = readPicture(derivedPath(artPath, QStringLiteral("b.jpg")));
+    const QImage mask = readPicture(derivedPath(artPath, QStringLiteral("m.bmp")));
+    if (picture.isNull() || mask.isNull()) {
+        return {};
+    }
+    // Shaped at the files' size, then resampled once; premultiplied, the edge stays soft.
+    const QImage shaped = shapedArt(picture, mask);
+    return shaped.size() == size
+               ? shaped
+               : shaped.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage ObjectDrawing::shapedArt(const QImage& picture, const QImage& mask) {
@@ -29,13 +66,21 @@ QImage ObjectDrawing::shapedArt(const QImage& picture, const QImage& mask) {
     // The print mask is larger than the screen picture; scaling it smoothly gives soft edges.
     QImage alpha = mask.convertToFormat(QImage::Format_Grayscale8);
     if (alpha.size() != shaped.size()) {
-        alpha = alpha.scaled(shaped.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        alpha = alpha.scaled(shaped.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_Grayscale8);
     }
-    alpha.invertPixels();
-    alpha.reinterpretAsFormat(QImage::Format_Alpha8);
-    QPainter painter(&shaped);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(0, 0, alpha);
+    // Black in the mask keeps the pixel, white clears it, grey between.
+    for (int y = 0; y < shaped.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shaped.scanLine(y));
+        const uchar* keep = alpha.constScanLine(y);
+        for (int x = 0; x < shaped.width(); ++x) {
+            const uint weight = 255u - keep[x];
+            const QRgb pixel = line[x];
+            line[x] =
+                qRgba((qRed(pixel) * weight + 127) / 255, (qGreen(pixel) * weight + 127) / 255,
+                      (qBlue(pixel) * weight + 127) / 255, (qAlpha(pixel) * weight + 127) / 255);
+        }
+    }
     return shaped;
 }
 

@@ -70,10 +70,10 @@ QImage zoomed(const QImage& fitted, const QImage& detail, QSize size) {
     return PixelOperations::resized(source, size);
 }
 
-ShownPart shownPart(const QImage& zoomedPhoto, const PhotoManager& photo, QSize hole) {
+ShownPart shownPart(const QImage& zoomedPhoto, const PhotoManager& photo, QPoint offsets,
+                    QSize hole) {
     const QSize turned = PhotoGeometry::turnedSize(zoomedPhoto.size(), photo.RotationFactor);
-    const QRect visible = QRect(QPoint(photo.ViewableBitmapLeft, photo.ViewableBitmapTop), hole)
-                              .intersected(QRect(QPoint(0, 0), turned));
+    const QRect visible = QRect(offsets, hole).intersected(QRect(QPoint(0, 0), turned));
     if (visible.isEmpty()) {
         return {};
     }
@@ -85,7 +85,7 @@ ShownPart shownPart(const QImage& zoomedPhoto, const PhotoManager& photo, QSize 
 }
 
 void TemplateCombine(ImagingControl& templ, ImagingControl& part, QPoint partOrigin,
-                     const PhotoManager& photo) {
+                     QPoint offsets) {
     if (!templ.HasRegion()) {
         return;
     }
@@ -93,36 +93,10 @@ void TemplateCombine(ImagingControl& templ, ImagingControl& part, QPoint partOri
     if (part.Bitmap() == 0) {
         return;
     }
-    part.setViewLeft(photo.ViewableBitmapLeft - partOrigin.x());
-    part.setViewTop(photo.ViewableBitmapTop - partOrigin.y());
+    part.setViewLeft(offsets.x() - partOrigin.x());
+    part.setViewTop(offsets.y() - partOrigin.y());
     templ.Combine(templ.RegionLeft(), templ.RegionTop(), templ.RegionWidth(), templ.RegionHeight(),
                   part.Bitmap(), part.ViewLeft(), part.ViewTop());
-}
-
-bool composeCardPhoto(ImagingControl& templ, const QString& maskPath, const PhotoManager& photo) {
-    const QString path = FilePaths::native(photo.PhotoInProcess.trimmed());
-    ImagingControl mask;
-    const QSize fileSize = PhotoLoader::infoOf(path).size;
-    if (fileSize.isEmpty() || !loadMaskRegion(mask, maskPath)) {
-        return false;
-    }
-    const QSize hole = regionRect(mask).size();
-    const PhotoLoader::Result loaded = PhotoLoader::load(path, decodeSide(fileSize, hole));
-    if (hole.isEmpty() || loaded.image.isNull()) {
-        return false;
-    }
-    const QImage decoded = PixelOperations::flattenedOnWhite(loaded.image);
-    const QSize fitted = PhotoGeometry::fittedSize(fileSize, hole);
-    const QImage fittedCopy =
-        fitted == decoded.size() ? decoded : PixelOperations::resized(decoded, fitted);
-    const ShownPart part =
-        shownPart(zoomed(fittedCopy, decoded, PhotoGeometry::zoomedSize(fitted, photo.ZoomFactor)),
-                  photo, hole);
-    templ.RegionFromHandle(mask.RegionHandle(), 0, 0);
-    ImagingControl shown;
-    shown.setImage(part.image);
-    TemplateCombine(templ, shown, part.origin, photo);
-    return true;
 }
 
 } // namespace PhotoPipeline

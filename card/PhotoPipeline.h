@@ -29,24 +29,20 @@ int decodeSide(QSize photo, QSize hole);
 // so stays sharp.
 QImage zoomed(const QImage& fitted, const QImage& detail, QSize size);
 
-// The part of the shown photo that lies in the hole's bounding box at the photo's offsets, with
-// brightness, contrast and the turn applied, and where it lies in the whole shown photo. Only
-// that part is worked on: per pixel and by quarter turns it equals the whole shown photo there.
+// The part of the shown photo that lies in the hole's bounding box when the shown photo's pixel
+// offsets lies at the hole's top-left corner, with brightness, contrast and the turn applied, and
+// where it lies in the whole shown photo. Only that part is worked on: per pixel and by quarter
+// turns it equals the whole shown photo there.
 struct ShownPart {
     QImage image; // null when the photo misses the hole entirely
     QPoint origin;
 };
-ShownPart shownPart(const QImage& zoomed, const PhotoManager& photo, QSize hole);
+ShownPart shownPart(const QImage& zoomed, const PhotoManager& photo, QPoint offsets, QSize hole);
 
 // Fills the template's hole (its region) black, then copies the shown part into it so that the
-// photo's pixel (ViewableBitmapLeft, ViewableBitmapTop) lies at the hole's top-left corner.
-// Hole pixels the photo does not cover stay black.
+// shown photo's pixel offsets lies at the hole's top-left corner. Hole pixels the photo does not
+// cover stay black.
 void TemplateCombine(ImagingControl& templ, ImagingControl& part, QPoint partOrigin,
-                     const PhotoManager& photo);
-
-// The whole pipeline on its own, without the editor: the card's photo fitted to the hole that
-// the mask at maskPath makes in templ, then zoomed, adjusted and placed as the card says. False,
-// with templ unchanged, when the mask or the photo cannot be read.
-bool composeCardPhoto(ImagingControl& templ, const QString& maskPath, const PhotoManager& photo);
+                     QPoint offsets);
 
 } // namespace PhotoPipeline

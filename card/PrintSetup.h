@@ -14,7 +14,7 @@ struct PrintSetup {
     // has no hole.
     qint32 ScreenHoleWidth = 0;
     qint32 ScreenHoleHeight = 0;
-    // The whole adjusted photo as the editor shows it (fitted and zoomed, unturned), pixels;
+    // The whole adjusted photo as the editor shows it (fitted, zoomed and turned), pixels;
     // 0 x 0 when the editor shows no photo.
     qint32 ScreenPhotoWidth = 0;
     qint32 ScreenPhotoHeight = 0;

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -19,6 +20,43 @@ QColor colourOf(qint32 stored) {
 
 CardFont fontOfObject(const PictureObject& object) {
     return object.Font ? *object.Font : CardFont{};
+}
+
+Qt::Alignment alignmentOf(const PictureObject& object) {
+    return object.Align == 6   ? Qt::AlignRight
+           : object.Align == 3 ? Qt::AlignHCenter
+                               : Qt::AlignLeft;
+}
+
+// A font size changes by 1 point, and when the drawn size stays the same by 2 more, then 3 ...
+// up to 10 (55 points in all); the first size that draws differently, or nothing.
+std::optional<CardFont> changedSize(const CardFont& font, int direction, double scale) {
+    const int drawn = TextDrawing::fontOf(font, scale).pixelSize();
+    CardFont changed = font;
+    for (int step = 1; step <= 10; ++step) {
+        changed.Size += static_cast<float>(direction * step);
+        if (changed.Size <= 0) {
+            return std::nullopt;
+        }
+        if (TextDrawing::fontOf(changed, scale).pixelSize() != drawn) {
+            return changed;
+        }
+    }
+    return std::nullopt;
+}
+
+double lineHeightOf(const QFont& font) {
+    return std::ceil(QFontMetricsF(font).height());
+}
+
+bool anyLineWider(const TextLines& lines, const QFont& font, double width) {
+    const QFontMetricsF metrics(font);
+    for (const QString& line : lines) {
+        if (metrics.horizontalAdvance(TextDrawing::ShownPart(line)) > width) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -102,13 +140,55 @@ void TextDrawing::DrawTextLines(QPainter& painter, const PictureObject& object, 
     const double lineHeight =
         object.LineHeight > 0 ? object.LineHeight * scale : painter.fontMetrics().height();
     const double width = std::max(object.BitmapWidth * scale, 1.0);
-    const Qt::Alignment alignment = object.Align == 6   ? Qt::AlignRight
-                                    : object.Align == 3 ? Qt::AlignHCenter
-                                                        : Qt::AlignLeft;
+    const Qt::Alignment alignment = alignmentOf(object);
     for (const QString& stored : *object.Text) {
         painter.drawText(QRectF(origin, QSizeF(width, lineHeight)),
                          alignment | Qt::AlignTop | Qt::TextDontClip | Qt::TextShowMnemonic,
                          ShownPart(DoubleAmpersands(stored)));
+        origin.ry() += lineHeight;
+    }
+    painter.restore();
+}
+
+QFont TextDrawing::FittedFont(const PictureObject& object, const QRectF& box, double scale) {
+    CardFont font = fontOfObject(object);
+    if (!object.Text || object.Text->Count() == 0) {
+        return fontOf(font, scale);
+    }
+    const TextLines& lines = *object.Text;
+    const int count = lines.Count();
+    while (box.height() > count * lineHeightOf(fontOf(font, scale))) {
+        const std::optional<CardFont> larger = changedSize(font, 1, scale);
+        if (!larger) {
+            break;
+        }
+        font = *larger;
+    }
+    while (anyLineWider(lines, fontOf(font, scale), box.width())) {
+        const std::optional<CardFont> smaller = changedSize(font, -1, scale);
+        if (!smaller) {
+            break;
+        }
+        font = *smaller;
+    }
+    return fontOf(font, scale);
+}
+
+void TextDrawing::DrawFittedText(QPainter& painter, const PictureObject& object, const QRectF& box,
+                                 double scale) {
+    if (!object.Text) {
+        return;
+    }
+    painter.save();
+    const QFont font = FittedFont(object, box, scale);
+    painter.setFont(font);
+    painter.setPen(colourOf(object.Color));
+    const double lineHeight = object.LineHeight * scale;
+    const double drawnHeight = std::max(lineHeight, lineHeightOf(font));
+    QPointF origin = box.topLeft();
+    for (const QString& line : *object.Text) {
+        painter.drawText(QRectF(origin, QSizeF(box.width(), drawnHeight)),
+                         alignmentOf(object) | Qt::AlignTop | Qt::TextDontClip, ShownPart(line));
         origin.ry() += lineHeight;
     }
     painter.restore();

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -42,6 +43,15 @@ int LongestLineOf(const TextLines& lines, const CardFont& font);
 // Draws the lines from origin down, one line height apart, in the object's colour, font and
 // alignment within its text block.
 void DrawTextLines(QPainter& painter, const PictureObject& object, QPointF origin, double scale);
+// The object's font fitted to box (pixels) at a scale: starting from its own size, grown while
+// the box is taller than its lines, then shrunk while a line is wider than the box. Each change
+// adds (or takes) 1 point, then 2, 3 ... up to 10 more until the drawn size changes.
+QFont FittedFont(const PictureObject& object, const QRectF& box, double scale);
+// Draws the lines in the fitted font from the box's top, LineHeight apart, aligned within the
+// box's width; "&" shows as itself. Nothing is clipped.
+void DrawFittedText(QPainter& painter, const PictureObject& object, const QRectF& box,
+                    double scale);
+
 // The object's text block (BitmapWidth x BitmapHeight) at a scale with the lines drawn on it;
 // clear around the letters so that the card shows through.
 QImage RenderTextObject(const PictureObject& object, double scale);

@@ -40,6 +40,12 @@ bool FontSystem::addTemporaryFont(const QString& file) {
     return QFontDatabase::addApplicationFont(file) >= 0;
 }
 
+void FontSystem::installProgramFonts(const QString& folder) {
+    addTemporaryFont(folder + QStringLiteral("/Comic.ttf"));
+    addTemporaryFont(folder + QStringLiteral("/Comicbd.ttf"));
+    installSubstitutes();
+}
+
 void FontSystem::installSubstitutes() {
     for (const Substitute& entry : substituteTable()) {
         QFont::insertSubstitutions(QString::fromLatin1(entry.family), entry.substitutes);

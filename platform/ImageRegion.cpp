@@ -1,6 +1,7 @@
 #include "platform/ImageRegion.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -9,7 +10,55 @@ constexpr uchar inside = 255;
 
 } // namespace
 
+// A palette picture (a mask on the disc) is scanned by its indices, without converting it.
+ImageRegion ImageRegion::fromIndexedColor(const QImage& image, QRgb rgb) {
+    std::array<bool, 256> wanted{};
+    const QList<QRgb> palette = image.colorTable();
+    for (qsizetype index = 0; index < palette.size() && index < 256; ++index) {
+        wanted[static_cast<size_t>(index)] = (palette[index] & RGB_MASK) == (rgb & RGB_MASK);
+    }
+    const int width = image.width();
+    const int height = image.height();
+    int left = width;
+    int right = -1;
+    int top = height;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const uchar* line = image.constScanLine(y);
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < width; ++x) {
+            if (wanted[line[x]]) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        if (last >= 0) {
+            left = std::min(left, first);
+            right = std::max(right, last);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    const QRect box(QPoint(left, top), QPoint(right, bottom));
+    QImage mask(box.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < box.height(); ++y) {
+        const uchar* line = image.constScanLine(box.top() + y) + box.left();
+        uchar* out = mask.scanLine(y);
+        for (int x = 0; x < box.width(); ++x) {
+            out[x] = wanted[line[x]] ? inside : 0;
+        }
+    }
+    return {box, mask};
+}
+
 ImageRegion ImageRegion::fromColor(const QImage& image, QRgb rgb) {
+    if (image.format() == QImage::Format_Indexed8) {
+        return fromIndexedColor(image, rgb);
+    }
     const QImage pixels = image.format() == QImage::Format_RGB32
                               ? image
                               : image.convertToFormat(QImage::Format_RGB32);
@@ -56,6 +105,9 @@ ImageRegion ImageRegion::fromRect(const QRect& rect, const QSize& imageSize) {
 
 ImageRegion ImageRegion::translated(int dx, int dy, const QSize& imageSize) const {
     const QRect moved = box.translated(dx, dy);
+    if (QRect(QPoint(0, 0), imageSize).contains(moved)) {
+        return {moved, mask};
+    }
     const QRect kept = moved.intersected(QRect(QPoint(0, 0), imageSize));
     if (kept.isEmpty()) {
         return {};

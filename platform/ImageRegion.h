@@ -30,6 +30,7 @@ public:
     QImage maskFor(const QRect& area) const;
 
 private:
+    static ImageRegion fromIndexedColor(const QImage& image, QRgb rgb);
     ImageRegion(const QRect& bounds, QImage mask) : box(bounds), mask(std::move(mask)) {}
     // The part of mask (placed at box) that holds the region's pixels, so bounds stay tight.
     static ImageRegion tightened(const QRect& box, const QImage& mask);

@@ -87,8 +87,10 @@ void ImagingControl::requireImage() {
     }
 }
 
-void ImagingControl::adopt(const QImage& image) {
+void ImagingControl::adopt(QImage image) {
     picture = PixelOperations::inWorkingFormat(image);
+    // Released first, so that setting the resolution below does not copy the pixels.
+    image = QImage();
     if (!picture.isNull()) {
         picture.setDotsPerMeterX(textDotsPerMeter);
         picture.setDotsPerMeterY(textDotsPerMeter);
@@ -104,7 +106,11 @@ void ImagingControl::loadFile(const QString& file, bool opaque) {
         Q_EMIT imageChanged();
         fail(loaded.error);
     }
-    adopt(opaque ? PixelOperations::flattenedOnWhite(loaded.image) : loaded.image);
+    QImage image = std::move(loaded.image);
+    if (opaque) {
+        image = PixelOperations::flattenedOnWhite(image);
+    }
+    adopt(std::move(image));
     Q_EMIT imageChanged();
 }
 
@@ -231,6 +237,11 @@ void ImagingControl::RegionFromColor(const QColor& colour) {
 void ImagingControl::RegionFromRect(int left, int top, int width, int height) {
     requireImage();
     area = ImageRegion::fromRect(QRect(left, top, width, height), picture.size());
+}
+
+void ImagingControl::setRegion(const ImageRegion& region) {
+    requireImage();
+    area = region.translated(0, 0, picture.size());
 }
 
 ImageHandle ImagingControl::RegionHandle() const {

@@ -120,6 +120,8 @@ public:
     // Each replaces the previous region. A region never reaches outside the image.
     void RegionFromColor(const QColor& colour);
     void RegionFromRect(int left, int top, int width, int height);
+    // Takes a region made elsewhere, such as from a mask picture that no control holds.
+    void setRegion(const ImageRegion& region);
     // 0 when there is no region.
     ImageHandle RegionHandle() const;
     // Copies the region named by handle, moved by (dx, dy). Throws InvalidHandle.
@@ -222,7 +224,8 @@ private:
     [[noreturn]] void fail(int number);
     void requireImage();
     // Takes a new picture: working format, text resolution, no region.
-    void adopt(const QImage& image);
+    // Takes image as the picture; an image no one else holds is taken without a copy.
+    void adopt(QImage image);
     void loadFile(const QString& file, bool opaque);
     QRect placement() const;
     QRect regionBounds() const;

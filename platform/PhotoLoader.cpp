@@ -3,11 +3,15 @@
 #include "platform/FilePaths.h"
 #include "platform/FlashPixReader.h"
 #include "platform/ImagingError.h"
+#include "platform/JpegDecoder.h"
 #include "platform/JpegEnding.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTransform>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -50,6 +54,20 @@ qint64 decodingMegabytes(const QByteArray& format, const QSize& stored, const QS
     return bytes / megabyte + 1;
 }
 
+// The picture as the camera meant it to be seen: EXIF's mirror, flip and quarter turn applied
+// in the order Qt's reader applies them.
+QImage upright(QImage image, QImageIOHandler::Transformations turn) {
+    if (turn == QImageIOHandler::TransformationRotate270) {
+        return image.transformed(QTransform().rotate(270));
+    }
+    image = std::move(image).mirrored(turn & QImageIOHandler::TransformationMirror,
+                                      turn & QImageIOHandler::TransformationFlip);
+    if (turn & QImageIOHandler::TransformationRotate90) {
+        image = image.transformed(QTransform().rotate(90));
+    }
+    return image;
+}
+
 QImage withinSide(const QImage& image, int maxSide) {
     if (std::max(image.width(), image.height()) > maxSide) {
         return image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -65,18 +83,19 @@ QSize uprightSize(QImageReader& reader) {
 
 } // namespace
 
-PhotoLoader::Result PhotoLoader::load(const QString& path, int maxSide) {
+PhotoLoader::Result PhotoLoader::decode(const QString& path,
+                                        const std::function<QSize(QSize)>& targetOf) {
     const QString file = FilePaths::native(path);
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         return {{}, ImagingError::FileNotFound};
     }
     if (FlashPixReader::isCompoundFile(file)) {
+        const QSize target = targetOf(FlashPixReader::sizeOf(file));
+        const int side = target.isValid() ? std::max(target.width(), target.height())
+                                          : std::numeric_limits<int>::max();
         const FlashPixReader::Result read =
-            FlashPixReader::read(file, maxSide, AllocationCeilingMb * megabyte);
-        if (read.image.isNull()) {
-            return {{}, read.error};
-        }
-        return {withinSide(read.image, maxSide), ImagingError::None};
+            FlashPixReader::read(file, side, AllocationCeilingMb * megabyte);
+        return {read.image, read.error};
     }
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
@@ -90,11 +109,11 @@ PhotoLoader::Result PhotoLoader::load(const QString& path, int maxSide) {
     }
     const QSize stored = reader.size();
     QSize target = stored;
-    if (stored.isValid() && std::max(stored.width(), stored.height()) > maxSide) {
-        target = stored.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        reader.setScaledSize(target);
-    }
     if (stored.isValid()) {
+        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize wanted = targetOf(turned ? stored.transposed() : stored);
+        target = (turned ? wanted.transposed() : wanted).expandedTo(QSize(1, 1));
+        reader.setScaledSize(target);
         const qint64 needed = decodingMegabytes(format, stored, target);
         if (needed > AllocationCeilingMb) {
             return {{}, ImagingError::TooLarge};
@@ -104,11 +123,39 @@ PhotoLoader::Result PhotoLoader::load(const QString& path, int maxSide) {
             QImageReader::setAllocationLimit(static_cast<int>(needed));
         }
     }
+    if (format == "jpeg") {
+        const QImageIOHandler::Transformations turn = reader.transformation();
+        QFile bytes(file);
+        if (bytes.open(QIODevice::ReadOnly)) {
+            const QImage image = JpegDecoder::decode(bytes.readAll(), target);
+            if (!image.isNull()) {
+                return {upright(image, turn), ImagingError::None};
+            }
+        }
+    }
     const QImage image = reader.read();
     if (image.isNull()) {
         return {{}, ImagingError::ReadFailed};
     }
-    return {withinSide(image, maxSide), ImagingError::None};
+    return {image, ImagingError::None};
+}
+
+PhotoLoader::Result PhotoLoader::load(const QString& path, int maxSide) {
+    Result result = decode(path, [maxSide](QSize upright) {
+        return std::max(upright.width(), upright.height()) > maxSide
+                   ? upright.scaled(maxSide, maxSide, Qt::KeepAspectRatio)
+                   : upright;
+    });
+    result.image = withinSide(result.image, maxSide);
+    return result;
+}
+
+PhotoLoader::Result PhotoLoader::loadAtSize(const QString& path, QSize size) {
+    Result result = decode(path, [size](QSize) { return size; });
+    if (!result.image.isNull() && result.image.size() != size) {
+        result.image = result.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return result;
 }
 
 PhotoLoader::Info PhotoLoader::infoOf(const QString& path) {

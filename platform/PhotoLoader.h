@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 // Reads pictures from files. The format is told by the file's content, never by its name (a
 // structured-storage file goes to FlashPixReader, any other to Qt's image plugins); photos
@@ -32,6 +33,8 @@ public:
     // The picture at path, its longer side at most maxSide pixels (scaled down with its
     // proportions kept when it is larger).
     static Result load(const QString& path, int maxSide);
+    // The picture at path resampled to exactly size (upright), decoded no larger than needed.
+    static Result loadAtSize(const QString& path, QSize size);
 
     struct Info {
         int format = UnknownFormat;
@@ -44,4 +47,9 @@ public:
     // allocation limit (128 MB by default); load() raises that process-wide limit as far as a
     // picture needs within this budget, and refuses larger ones as TooLarge.
     static constexpr int AllocationCeilingMb = 192;
+
+private:
+    // Decodes at the size targetOf gives for the picture's upright size (a JPEG scaled while
+    // decoding; other formats after).
+    static Result decode(const QString& path, const std::function<QSize(QSize)>& targetOf);
 };

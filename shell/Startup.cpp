@@ -73,10 +73,7 @@ void Startup::LoadFontFamilies() {
 }
 
 void Startup::InstallFonts() {
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    FontSystem::addTemporaryFont(folder + QStringLiteral("Comic.ttf"));
-    FontSystem::addTemporaryFont(folder + QStringLiteral("Comicbd.ttf"));
-    FontSystem::installSubstitutes();
+    FontSystem::installProgramFonts(QCoreApplication::applicationDirPath());
 }
 
 void Startup::RegisterHelpFile() {

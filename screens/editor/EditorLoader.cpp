@@ -2,6 +2,7 @@
 
 #include "card/AppModel.h"
 #include "card/CardReader.h"
+#include "card/FrameLayout.h"
 #include "core/AppState.h"
 #include "core/Media.h"
 #include "core/WaitForImage.h"
@@ -79,15 +80,8 @@ void EditorLoader::fitCardArea() {
                                       QString());
         return;
     }
-    const double q = double(frame.BitmapHeight()) / frame.BitmapWidth();
-    QRect area = card.twipsRect();
-    const double r = double(area.height()) / area.width();
-    if (r > q) {
-        area.setHeight(static_cast<int>(std::lround(area.width() * q)));
-    } else {
-        area.setWidth(static_cast<int>(std::lround(area.height() / q)));
-    }
-    card.setTwipsRect(area);
+    card.setTwipsRect(FrameLayout::fittedCardArea(
+        card.twipsRect(), QSize(frame.BitmapWidth(), frame.BitmapHeight())));
 }
 
 bool EditorLoader::LoadCardObjects(int start) {

@@ -1,7 +1,7 @@
 #include "screens/editor/PhotoComposer.h"
 
 #include "card/AppModel.h"
-#include "card/CardPreview.h"
+#include "card/ObjectDrawing.h"
 #include "card/PhotoGeometry.h"
 #include "card/PhotoPipeline.h"
 #include "core/Twips.h"
@@ -18,6 +18,10 @@ PhotoManager& photoState() {
     return *Model().photoManager;
 }
 
+QPoint offsets() {
+    return {photoState().ViewableBitmapLeft, photoState().ViewableBitmapTop};
+}
+
 } // namespace
 
 PhotoComposer::PhotoComposer(CardEditor& editor) : editor(editor) {}
@@ -28,7 +32,7 @@ void PhotoComposer::prepareLoad(QSize size) {
     if (hole.isEmpty()) {
         // The frame's first photo: the template gets its hole only after the photo has loaded.
         hole = PhotoPipeline::holeOfMask(
-            CardPreview::maskPathOf(editor.canvas().control().BitmapDataPath()));
+            ObjectDrawing::maskPathOf(editor.canvas().control().BitmapDataPath()));
     }
     int side = ImagingControl::DefaultMaxDecodeSide;
     if (!hole.isEmpty() && !size.isEmpty()) {
@@ -92,7 +96,7 @@ void PhotoComposer::ApplyPhotoAdjustments(bool keepZoom) {
         return;
     }
     const PhotoPipeline::ShownPart part =
-        PhotoPipeline::shownPart(zoomedPhoto, photoState(), HoleRect().size());
+        PhotoPipeline::shownPart(zoomedPhoto, photoState(), offsets(), HoleRect().size());
     Photo.setImage(part.image);
     partOrigin = part.origin;
     TemplateCombine();
@@ -102,7 +106,7 @@ void PhotoComposer::TemplateCombine() {
     editor.DeselectArt();
     QCoreApplication::processEvents();
     CardCanvas& card = editor.canvas();
-    PhotoPipeline::TemplateCombine(card.control(), Photo, partOrigin, photoState());
+    PhotoPipeline::TemplateCombine(card.control(), Photo, partOrigin, offsets());
     card.control().Repaint();
     const QRect hole = HoleRect();
     const qint32 left = Twips::fromPixels(hole.left());

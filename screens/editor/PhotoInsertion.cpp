@@ -1,7 +1,7 @@
 #include "screens/editor/PhotoInsertion.h"
 
 #include "card/AppModel.h"
-#include "card/CardPreview.h"
+#include "card/ObjectDrawing.h"
 #include "card/PhotoGeometry.h"
 #include "core/AppState.h"
 #include "core/Media.h"
@@ -226,7 +226,7 @@ bool PhotoInsertion::loadPhoto(const QString& rawPath, int from, int to, bool ce
         return false;
     }
     advance(1);
-    const QString maskPath = CardPreview::maskPathOf(editor.canvas().control().BitmapDataPath());
+    const QString maskPath = ObjectDrawing::maskPathOf(editor.canvas().control().BitmapDataPath());
     if (!maskReady(maskPath)) {
         return false;
     }

@@ -37,7 +37,8 @@ TEST(PhotoPipeline, ShownPartEqualsTheWholeShownPhotoInTheHole) {
             photo.Contrast = -1;
             photo.ViewableBitmapLeft = static_cast<qint16>(offsets.x());
             photo.ViewableBitmapTop = static_cast<qint16>(offsets.y());
-            const PhotoPipeline::ShownPart part = PhotoPipeline::shownPart(zoomed, photo, hole);
+            const PhotoPipeline::ShownPart part =
+                PhotoPipeline::shownPart(zoomed, photo, offsets, hole);
             const QImage whole = wholeShown(zoomed, photo);
             const QRect expected =
                 QRect(offsets, hole).intersected(QRect(QPoint(0, 0), whole.size()));
@@ -48,9 +49,9 @@ TEST(PhotoPipeline, ShownPartEqualsTheWholeShownPhotoInTheHole) {
 }
 
 TEST(PhotoPipeline, PhotoBesideTheHoleShowsNothing) {
-    PhotoManager photo;
-    photo.ViewableBitmapLeft = 100;
-    EXPECT_TRUE(PhotoPipeline::shownPart(patterned({40, 30}), photo, {20, 10}).image.isNull());
+    EXPECT_TRUE(
+        PhotoPipeline::shownPart(patterned({40, 30}), PhotoManager(), QPoint(100, 0), {20, 10})
+            .image.isNull());
 }
 
 TEST(PhotoPipeline, ZoomTakesTheSmallestCopyLargeEnough) {
@@ -77,9 +78,8 @@ TEST(PhotoPipeline, CombineFillsTheUncoveredHoleBlackAndLeavesTheFrame) {
     QImage red(4, 8, QImage::Format_RGB32);
     red.fill(Qt::red);
     part.setImage(red);
-    PhotoManager photo;
-    photo.ViewableBitmapLeft = -6; // the photo starts 6 pixels into the hole
-    PhotoPipeline::TemplateCombine(frame, part, QPoint(0, 0), photo);
+    // The photo starts 6 pixels into the hole.
+    PhotoPipeline::TemplateCombine(frame, part, QPoint(0, 0), QPoint(-6, 0));
     const QImage& result = frame.image();
     EXPECT_EQ(result.pixel(5, 4), qRgb(0, 0, 0));
     EXPECT_EQ(result.pixel(10, 11), qRgb(0, 0, 0));

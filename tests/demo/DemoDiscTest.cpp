@@ -11,7 +11,8 @@ namespace {
 using namespace DemoPictures;
 
 // A disc with one style of six frames, a piece of clip art, a photo and sample cards written by
-// the program's card writer.
+// the program's card writer. The frames' IDs name no layout, so their small pictures show at one
+// pixel per screen pixel.
 class DemoDiscTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -22,7 +23,7 @@ protected:
         rows.styles = {
             {QStringLiteral("1001"), QStringLiteral("Balloons"), true, {QStringLiteral("BDAY")}}};
         for (int frame = 1; frame <= 6; ++frame) {
-            rows.frames.append({QStringLiteral("F%1BAL").arg(frame), QStringLiteral("1001"),
+            rows.frames.append({QStringLiteral("T%1BAL").arg(frame), QStringLiteral("1001"),
                                 QStringLiteral("\\Birthday\\Balloons\\F%1BALs.bmp").arg(frame)});
         }
         rows.art = {{QStringLiteral("1001"),

@@ -1,6 +1,8 @@
+#include "card/AppModel.h"
+#include "card/CardComposer.h"
 #include "card/CardParsing.h"
-#include "card/CardPreview.h"
 #include "card/CardReader.h"
+#include "card/PrintSetupOf.h"
 #include "screens/editor/AdjustBox.h"
 #include "screens/editor/PhotoComposer.h"
 #include "screens/editor/PhotoTools.h"
@@ -77,12 +79,27 @@ TEST_F(PhotoCardFileTest, ThePreviewShowsThePhotoAsTheEditorDoes) {
     photo().ViewableBitmapLeft = static_cast<qint16>(photo().ViewableBitmapLeft + 7);
     editor->photo().ApplyPhotoAdjustments(true);
 
-    const QImage preview =
-        CardPreview::render(editor->canvas().control().BitmapDataPath(), photo(), PictureObjects());
+    const PrintSetup setup = PrintSetupOf(editor->canvas().control().BitmapDataPath(),
+                                          Model().dataManager->TheTemplateID(), photo());
+    EXPECT_EQ(QSize(setup.ScreenPhotoWidth, setup.ScreenPhotoHeight), editor->photo().shownSize());
+    const QImage preview = CardComposer(setup, photo(), PictureObjects())
+                               .compose(CardComposer::Resolution::Screen)
+                               .convertToFormat(QImage::Format_RGB32);
     const QRect hole = editor->photo().HoleRect();
-    const QImage shown = editor->canvas().control().image();
+    const QImage shown = editor->canvas().control().image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(preview.size(), shown.size());
-    EXPECT_EQ(preview.copy(hole), shown.copy(hole).convertToFormat(preview.format()));
+    // The composer resamples the photo from its file once, the editor from its fitted copy: the
+    // same picture, up to resampling, which differs most where the test pattern wraps round.
+    int close = 0;
+    for (int y = hole.top(); y <= hole.bottom(); ++y) {
+        for (int x = hole.left(); x <= hole.right(); ++x) {
+            const QRgb a = preview.pixel(x, y);
+            const QRgb b = shown.pixel(x, y);
+            close += std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
+                     std::abs(qBlue(a) - qBlue(b)) <= 8;
+        }
+    }
+    EXPECT_GE(close, hole.width() * hole.height() * 97 / 100);
 }
 
 } // namespace

@@ -261,6 +261,25 @@ TEST_F(ImagingControlTest, LargePhotoIsDecodedAtTheSizeAskedFor) {
     EXPECT_TRUE(isRed(control.image().pixel(200, 300)));
 }
 
+TEST_F(ImagingControlTest, APhotoIsDecodedScaledToExactlyTheSizeAsked) {
+    // Stored 3000 x 2000, left half red, turned a quarter clockwise to show: upright 2000 x 3000
+    // with red on top. Decoded at a quarter, then resampled to the size asked.
+    QImage stored = solid(3000, 2000, 0x0000FF);
+    for (int y = 0; y < 2000; ++y) {
+        for (int x = 0; x < 1500; ++x) {
+            stored.setPixel(x, y, qRgb(255, 0, 0));
+        }
+    }
+    const QString path =
+        env.writeFile(QStringLiteral("turned.jpg"), jpegWithOrientation(stored, 6));
+
+    const PhotoLoader::Result loaded = PhotoLoader::loadAtSize(path, QSize(450, 700));
+
+    ASSERT_EQ(loaded.image.size(), QSize(450, 700));
+    EXPECT_TRUE(isRed(loaded.image.pixel(225, 100)));
+    EXPECT_TRUE(isBlue(loaded.image.pixel(225, 600)));
+}
+
 TEST_F(ImagingControlTest, PictureAboveQtsAllocationLimitIsNotRefused) {
     const QString path =
         writePicture(QStringLiteral("wide.png"), solid(1200, 600, 0x0000FF), "PNG");
@@ -505,6 +524,19 @@ QImage lShapedMask() {
         mask.setPixel(p, qRgb(0, 0, 0));
     }
     return mask;
+}
+
+TEST_F(ImagingControlTest, APaletteMaskGivesTheSameRegionAsItsColours) {
+    QImage palette = lShapedMask().convertToFormat(QImage::Format_Indexed8);
+    ASSERT_EQ(palette.format(), QImage::Format_Indexed8);
+    const ImageRegion fromPalette = ImageRegion::fromColor(palette, qRgb(0, 0, 0));
+    const ImageRegion fromColours = ImageRegion::fromColor(lShapedMask(), qRgb(0, 0, 0));
+    ASSERT_EQ(fromPalette.bounds(), fromColours.bounds());
+    for (int y = 0; y < palette.height(); ++y) {
+        for (int x = 0; x < palette.width(); ++x) {
+            EXPECT_EQ(fromPalette.contains(x, y), fromColours.contains(x, y)) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(ImagingControlTest, RegionFromColorTakesExactlyThatColour) {

@@ -1,13 +1,30 @@
 #include "tools/demo/DemoDisc.h"
 
 #include "card/AppModel.h"
-#include "card/CardPreview.h"
+#include "card/CardComposer.h"
+#include "card/PrintSetupOf.h"
 #include "core/AppState.h"
+#include "platform/ImagingError.h"
 #include "tools/demo/SampleCardReader.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+
+namespace {
+
+// The card as the editor shows it; null when its frame cannot be read.
+QImage screenPicture(const SampleCard& card) {
+    try {
+        return CardComposer(PrintSetupOf(card.templatePath, card.templateId, card.photo),
+                            card.photo, *card.objects)
+            .compose(CardComposer::Resolution::Screen);
+    } catch (const ImagingError&) {
+        return {};
+    }
+}
+
+} // namespace
 
 QString DemoDisc::catalogueFor(const QString& discFolder, const QString& given) {
     if (!given.isEmpty()) {
@@ -30,8 +47,7 @@ QVector<SampleShot> DemoDisc::loadShots(const QString& discFolder, const QString
     Model().dataManager = std::make_unique<DataManager>(catalogueFile, discFolder);
     for (const QString& file : SampleCardReader::files(discFolder)) {
         const std::optional<SampleCard> card = SampleCardReader::read(file);
-        const QImage picture =
-            card ? CardPreview::render(card->templatePath, card->photo, *card->objects) : QImage();
+        const QImage picture = card ? screenPicture(*card) : QImage();
         if (picture.isNull()) {
             std::fprintf(stderr, "vimble: cannot show %s\n", qUtf8Printable(file));
             continue;

@@ -12,6 +12,7 @@ struct SampleCard {
     QString file;
     QString occasionName;
     QString templatePath;
+    QString templateId;
     PhotoManager photo;
     std::shared_ptr<PictureObjects> objects = std::make_shared<PictureObjects>();
 };

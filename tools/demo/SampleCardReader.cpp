@@ -32,6 +32,7 @@ std::optional<SampleCard> SampleCardReader::read(const QString& cardFile) {
     DataManager& catalogue = *Model().dataManager;
     card.occasionName = catalogue.CurrentOccasionName();
     card.templatePath = catalogue.TheTemplatePath();
+    card.templateId = catalogue.TheTemplateID();
     card.objects = Model().pictureObjects;
     return card;
 }

@@ -8,6 +8,7 @@
 #include "core/Texts.h"
 #include "platform/Registry.h"
 #include "tools/tessaly-card/CardDump.h"
+#include "tools/tessaly-card/CardRender.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -41,7 +42,7 @@ int filesFor(const QString& command) {
     if (command == QLatin1String("check") || command == QLatin1String("dump")) {
         return 1;
     }
-    return command == QLatin1String("resave") ? 2 : -1;
+    return command == QLatin1String("resave") || command == QLatin1String("render") ? 2 : -1;
 }
 
 } // namespace
@@ -51,10 +52,14 @@ QString CardTool::Usage() {
         "usage: tessaly-card check FILE [options]\n"
         "       tessaly-card dump FILE [options]\n"
         "       tessaly-card resave IN OUT [options]\n"
+        "       tessaly-card render CARD OUT [options]\n"
         "\n"
         "check   validates the card's header: prints \"code N\" and, for a problem, its message\n"
         "dump    reads the whole card and prints it as JSON\n"
         "resave  reads IN as dump does and writes it again as OUT\n"
+        "render  writes the card as it prints (300 dots per inch, upright) to OUT, in the format\n"
+        "        of OUT's extension: .png, .jpg, .jpeg, .bmp, .ppm, or .pdf (a page of the card's\n"
+        "        size)\n"
         "\n"
         "options:\n"
         "  --disc DIR            the application disc (default: the \"CDDrive\" setting)\n"
@@ -118,6 +123,11 @@ std::optional<CardTool::Options> CardTool::Parse(const QStringList& arguments, Q
         *error = options.command + QStringLiteral(" takes %1 file name(s)").arg(expected);
         return std::nullopt;
     }
+    if (options.command == QLatin1String("render") && !CardRender::IsRenderable(positional.at(1))) {
+        *error = QStringLiteral("render writes .") +
+                 CardRender::Extensions().join(QStringLiteral(", .")) + QStringLiteral(" files");
+        return std::nullopt;
+    }
     options.files = positional;
     return options;
 }
@@ -133,9 +143,10 @@ int CardTool::Run() {
     int result = exitWrongUse;
     try {
         if (prepare()) {
-            result = options.command == QLatin1String("check")  ? check()
-                     : options.command == QLatin1String("dump") ? dump()
-                                                                : resave();
+            result = options.command == QLatin1String("check")    ? check()
+                     : options.command == QLatin1String("dump")   ? dump()
+                     : options.command == QLatin1String("render") ? render()
+                                                                  : resave();
         }
     } catch (const std::exception& failure) {
         // A catalogue that cannot answer its queries.
@@ -198,6 +209,19 @@ int CardTool::dump() {
         return exitCardProblem;
     }
     return load.completed ? exitDone : exitLoadStopped;
+}
+
+int CardTool::render() {
+    const Load load = readCard(options.files.at(0));
+    if (load.problem != CardProblem::None) {
+        complain(terminalLines(CardProblemMessage(load.problem)));
+        return exitCardProblem;
+    }
+    if (!load.completed) {
+        complain(QStringLiteral("the card could not be read completely; nothing written"));
+        return exitLoadStopped;
+    }
+    return CardRender::Render(options.files.at(1));
 }
 
 int CardTool::resave() {

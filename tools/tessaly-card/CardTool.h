@@ -36,6 +36,7 @@ private:
     int check();
     int dump();
     int resave();
+    int render();
 
     Options options;
 };

@@ -2,11 +2,16 @@
 #include "tools/tessaly-card/CardTool.h"
 #include "tools/tessaly-card/UnattendedDialogs.h"
 
-#include <QCoreApplication>
+#include "platform/FontSystem.h"
+
+#include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    // Cards are composed and measured without any display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    FontSystem::installProgramFonts(QCoreApplication::applicationDirPath());
     QString error;
     const auto options = CardTool::Parse(application.arguments().mid(1), &error);
     if (!options) {
