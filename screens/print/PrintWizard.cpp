@@ -13,6 +13,7 @@
 #include "screens/print/ChoiceTarget.h"
 #include "screens/print/DiagramGeometry.h"
 #include "screens/print/DiagramPanel.h"
+#include "screens/print/HoldButton.h"
 #include "screens/print/NudgeBox.h"
 #include "screens/print/PagesBox.h"
 #include "screens/print/PrintArt.h"
