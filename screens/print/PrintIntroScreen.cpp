@@ -58,8 +58,8 @@ QLabel* instructionLabel(QWidget* parent, const QRect& place) {
 
 PrintIntroScreen::PrintIntroScreen()
     : Screen(PrintIntroScreenId, windowWidth, windowHeight, 608), paper(new QLabel(this)),
-      instructions(instructionLabel(this, QRect(5800, 720, 3610, 1950))),
-      instructions2(instructionLabel(this, QRect(5800, 4290, 3610, 780))) {
+      instructions(instructionLabel(this, QRect(5900, 720, 3300, 1950))),
+      instructions2(instructionLabel(this, QRect(5900, 4290, 3300, 780))) {
     paper->setObjectName(QStringLiteral("ImagePaper"));
     paper->setGeometry(
         Twips::rect(paperPlace.x(), paperPlace.y(), paperPlace.width(), paperPlace.height()));

@@ -154,7 +154,7 @@ void paintFeedCell(QPainter& p, const QRect& cell, int feed, bool chosen) {
     } else {
         PrintArt::paintPanel(p, box, 235);
     }
-    printerWithFeed(p, box.topLeft() + QPointF(8, 48), 1.05, feed);
+    printerWithFeed(p, box.topLeft() + QPointF(4, 40), 1.12, feed);
     if (chosen) {
         // A tick in the corner says which feed is chosen.
         const QPointF c = box.topRight() + QPointF(-20, 20);
@@ -247,8 +247,8 @@ QPixmap PrinterPictures::loading(int picture, const QSize& size) {
 
     // Below the printer: the paper as it goes in, seen by the user.
     const double paperWidth = box.width() * 0.34;
-    const QRectF paperArea(box.center().x() - paperWidth / 2, box.top() + box.height() * 0.56,
-                           paperWidth, box.height() * 0.38);
+    const QRectF paperArea(box.center().x() - paperWidth / 2, box.top() + box.height() * 0.64,
+                           paperWidth, box.height() * 0.32);
     if (feed == Top) {
         const double w = paperArea.height() * 8.5 / 11;
         paperAsSeen(p,
