@@ -2,13 +2,14 @@
 #include "platform/Registry.h"
 #include "platform/SingleInstance.h"
 #include "screens/editor/CreationScreen.h"
+#include "screens/print/PrintIntroScreen.h"
+#include "screens/print/PrintWizard.h"
 #include "screens/selection/DesignScreen.h"
 #include "screens/selection/OccasionScreen.h"
 #include "screens/welcome/WelcomeScreen.h"
 #include "shell/Navigator.h"
 #include "shell/ShellDialogs.h"
 #include "shell/SplashScreen.h"
-#include "shell/StandInScreen.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -21,14 +22,8 @@ void registerScreens(Navigator& navigator) {
     navigator.registerScreen(OccasionScreenId, [] { return new OccasionScreen; });
     navigator.registerScreen(DesignScreenId, [] { return new DesignScreen; });
     navigator.registerScreen(CreationScreenId, [] { return new CreationScreen; });
-    navigator.registerScreen(PrintIntroScreenId, [] {
-        return new StandInScreen(PrintIntroScreenId, 608,
-                                 {{714, PrintWizardId}, {101, CreationScreenId}}, CreationScreenId);
-    });
-    navigator.registerScreen(PrintWizardId, [] {
-        return new StandInScreen(PrintWizardId, 714,
-                                 {{101, CreationScreenId}, {2005, EndProgramId}}, CreationScreenId);
-    });
+    navigator.registerScreen(PrintIntroScreenId, [] { return new PrintIntroScreen; });
+    navigator.registerScreen(PrintWizardId, [] { return new PrintWizard; });
 }
 
 } // namespace

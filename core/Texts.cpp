@@ -120,6 +120,12 @@ constexpr std::array entries{
                "adjustments have been made"},
     Entry{731, "Click the arrow in the direction in which you need to adjust the cards."},
     Entry{732, "Each arrow click moves the card 1/32 of an inch."},
+    Entry{733, "Or read the test print: type the number of the mark that each perforation runs "
+               "along, and the cards move by that much."},
+    Entry{734, "Read across"},
+    Entry{735, "Read down"},
+    Entry{736, "Scale across"},
+    Entry{737, "Scale down"},
     Entry{800, "SPLASH SCREEN"},
     Entry{900, "Text"},
     Entry{901, "Please type your text in the text box below"},

@@ -1,0 +1,23 @@
+#include "screens/print/ChoiceTarget.h"
+
+#include "shell/Pressable.h"
+
+#include <QMouseEvent>
+
+ChoiceTarget::ChoiceTarget(const QString& name, QWidget* parent) : QLabel(parent) {
+    setAccessibleName(name);
+    Pressable::expose(this, QAccessible::RadioButton, [this] { Q_EMIT chosen(); });
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ChoiceTarget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        Q_EMIT chosen();
+    }
+}
+
+void ChoiceTarget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        Q_EMIT chosenAndConfirmed();
+    }
+}
