@@ -163,10 +163,12 @@ void PrintJob::GetNudges(qint16& vertical, qint16& horizontal) {
 
 void PrintJob::SaveHNudge(qint16 value) {
     WriteSetting(QStringLiteral("HNudge"), QString::number(value), printingSection);
+    PrinterAlignment::KeepForCurrentPrinter();
 }
 
 void PrintJob::SaveVNudge(qint16 value) {
     WriteSetting(QStringLiteral("VNudge"), QString::number(value), printingSection);
+    PrinterAlignment::KeepForCurrentPrinter();
 }
 
 void PrintJob::LoadTestPattern() {

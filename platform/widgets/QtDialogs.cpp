@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -70,12 +71,26 @@ void QtDialogs::showHelp(const QString& helpFile, int context) {
     HelpViewer::showTopic(helpFile, context);
 }
 
-QString QtDialogs::printerSetup(const QString& title) {
+QString QtDialogs::printerSetup(const QString& title, const QString& current) {
     QPrinter printer;
+    // A destination with a "/" is a PDF file; queue names never hold one.
+    if (current.contains(QLatin1Char('/'))) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(current);
+    } else if (!current.isEmpty()) {
+        printer.setPrinterName(current);
+    }
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(title);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, false);
-    return dialog.exec() == QDialog::Accepted ? printer.printerName() : QString();
+    beforeDialog();
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return QFileInfo(printer.outputFileName()).absoluteFilePath();
+    }
+    return printer.printerName();
 }
