@@ -40,8 +40,8 @@ QString keepingOf(const QString& destination) {
     return name.isEmpty() ? QString() : printingSection + QStringLiteral("/Printers/") + name;
 }
 
-double readScale(const QString& name) {
-    const double percent = CardParsing::ParseDouble(ReadSetting(name, QString(), printingSection));
+double readScale(const QString& name, const QString& section = printingSection) {
+    const double percent = CardParsing::ParseDouble(ReadSetting(name, QString(), section));
     // Absent or not a number: no correction.
     if (percent == 0.0) {
         return 100.0;
@@ -74,6 +74,26 @@ void PrinterAlignment::ChoosePrinter(const QString& destination) {
             after.isEmpty() ? setting.absent : ReadSetting(setting.name, setting.absent, after);
         WriteSetting(setting.name, own, printingSection);
     }
+}
+
+qint16 PrinterAlignment::ReadNudge(const QString& name, const QString& section) {
+    const double value = CardParsing::ParseDouble(ReadSetting(name, QStringLiteral("0"), section),
+                                                  -32768.0, 32767.0);
+    return static_cast<qint16>(qRound(value));
+}
+
+PrinterAlignment::Alignment PrinterAlignment::AlignmentOf(const QString& destination) {
+    const QString keeping = keepingOf(destination);
+    const QString section = keeping == keepingOf(CurrentPrinter()) ? printingSection : keeping;
+    Alignment alignment;
+    if (section.isEmpty()) {
+        return alignment;
+    }
+    alignment.horizontalNudge = ReadNudge(QStringLiteral("HNudge"), section);
+    alignment.verticalNudge = ReadNudge(QStringLiteral("VNudge"), section);
+    alignment.horizontalScale = readScale(QStringLiteral("HScale"), section);
+    alignment.verticalScale = readScale(QStringLiteral("VScale"), section);
+    return alignment;
 }
 
 double PrinterAlignment::GetHScale() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // The chosen printer and its alignment. "..Printing" keeps the current destination ("Printer": a
 // queue's name, or a PDF file's full path) and its alignment: the nudges "HNudge" and "VNudge",
@@ -15,6 +16,18 @@ bool AnyDestination();
 // Makes destination the current printer; when it is another printer than before, its own
 // alignment replaces the current one (none kept yet: no nudges, no feed, no scale correction).
 void ChoosePrinter(const QString& destination);
+
+// A nudge setting ("HNudge", "VNudge") of a section, read as a number and rounded; 0 when absent.
+qint16 ReadNudge(const QString& name, const QString& section);
+
+// What a destination prints with: its own alignment, the current one for the current printer.
+struct Alignment {
+    qint16 horizontalNudge = 0;
+    qint16 verticalNudge = 0;
+    double horizontalScale = 100.0;
+    double verticalScale = 100.0;
+};
+Alignment AlignmentOf(const QString& destination);
 
 // The scale correction in percent, 95.0 to 105.0 in steps of 0.1; 100.0 when absent.
 double GetHScale();

@@ -52,6 +52,30 @@ TEST_F(PrinterAlignments, EachPrinterBringsBackItsOwnAlignment) {
     EXPECT_EQ(PrintJob::GetVNudge(), 7);
 }
 
+TEST_F(PrinterAlignments, ADestinationPrintsWithItsOwnAlignment) {
+    PrinterAlignment::ChoosePrinter(QStringLiteral("Office"));
+    PrintJob::SaveHNudge(4);
+    PrinterAlignment::SaveScale(102.0, 98.5);
+    PrinterAlignment::ChoosePrinter(QStringLiteral("Studio"));
+    PrintJob::SaveVNudge(-6);
+
+    const PrinterAlignment::Alignment office =
+        PrinterAlignment::AlignmentOf(QStringLiteral("Office"));
+    EXPECT_EQ(office.horizontalNudge, 4);
+    EXPECT_EQ(office.verticalNudge, 0);
+    EXPECT_EQ(office.horizontalScale, 102.0);
+    EXPECT_EQ(office.verticalScale, 98.5);
+    const PrinterAlignment::Alignment studio =
+        PrinterAlignment::AlignmentOf(QStringLiteral("Studio"));
+    EXPECT_EQ(studio.horizontalNudge, 0);
+    EXPECT_EQ(studio.verticalNudge, -6);
+    EXPECT_EQ(studio.horizontalScale, 100.0);
+    const PrinterAlignment::Alignment never =
+        PrinterAlignment::AlignmentOf(QStringLiteral("/tmp/a.pdf"));
+    EXPECT_EQ(never.horizontalNudge, 0);
+    EXPECT_EQ(never.verticalNudge, 0);
+}
+
 TEST_F(PrinterAlignments, AlignmentKeptBeforePrintersHadTheirOwnIsNotLost) {
     WriteSetting(QStringLiteral("Printer"), QStringLiteral("Office"), printingSection);
     WriteSetting(QStringLiteral("HNudge"), QStringLiteral("5"), printingSection);
