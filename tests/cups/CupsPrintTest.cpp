@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -171,6 +172,32 @@ TEST_F(CupsPrinting, AQueueThatCannotPrintFailsAtOnceWithItsCode) {
         EXPECT_FALSE(print(markedCard())) << test.code;
         EXPECT_EQ(env.dialogs.messages(), QStringList(PrintJob::PrintMessage(test.code)));
         EXPECT_EQ(engine.GetPrintJobStatus(), 0) << "no job was started";
+        if (!test.resume.isEmpty()) {
+            ASSERT_TRUE(cups->run(test.resume, {queue}));
+        }
+    }
+    EXPECT_TRUE(arrived().isEmpty());
+}
+
+TEST_F(CupsPrinting, AJobStoppedOrCancelledOutsideTheProgramEndsTheWaitWithItsCode) {
+    struct Case {
+        QString command;
+        QStringList arguments;
+        QString resume;
+        qint32 code;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("cupsdisable"), {queue}, QStringLiteral("cupsenable"), 20},
+        {QStringLiteral("cancel"), {QStringLiteral("-a"), queue}, QString(), 16},
+    };
+    for (const Case& test : cases) {
+        env.dialogs.asked.clear();
+        cups->holdJobs(true);
+        // Acts while the job is printing; the wait lets events run.
+        QTimer::singleShot(300, [&test] { cups->run(test.command, test.arguments); });
+        EXPECT_FALSE(print(markedCard())) << test.code;
+        EXPECT_EQ(env.dialogs.messages(), QStringList(PrintJob::PrintMessage(test.code)));
+        cups->holdJobs(false);
         if (!test.resume.isEmpty()) {
             ASSERT_TRUE(cups->run(test.resume, {queue}));
         }

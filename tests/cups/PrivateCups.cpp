@@ -25,6 +25,9 @@ if [ $# -eq 0 ]; then
     exit 0
 fi
 out="${DEVICE_URI#tessaly-capture:}"
+# The test holds jobs in the middle of printing while this file exists (10 s at most).
+tries=0
+while [ -e "$out/hold" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
 if [ -n "$6" ]; then cat "$6" > "$out/.job-$1"; else cat > "$out/.job-$1"; fi
 mv "$out/.job-$1" "$out/job-$(printf %06d "$1").pdf"
 )";
@@ -126,6 +129,16 @@ bool PrivateCups::addQueue(const QString& queue) {
                {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
                 QStringLiteral("tessaly-capture:") + path(QStringLiteral("received")),
                 QStringLiteral("-m"), QStringLiteral("raw")});
+}
+
+void PrivateCups::holdJobs(bool hold) {
+    const QString flag = path(QStringLiteral("received/hold"));
+    if (hold) {
+        QFile file(flag);
+        file.open(QIODevice::WriteOnly);
+    } else {
+        QFile::remove(flag);
+    }
 }
 
 QStringList PrivateCups::received() const {

@@ -22,6 +22,8 @@ public:
     bool addQueue(const QString& queue);
     // Runs a CUPS command (cupsdisable, cupsenable, cupsreject ...) against the daemon.
     bool run(const QString& command, const QStringList& arguments);
+    // While held, the backend keeps each job printing instead of finishing it.
+    void holdJobs(bool hold);
     // The documents that arrived, in the order of their jobs.
     QStringList received() const;
     QString socketPath() const;
