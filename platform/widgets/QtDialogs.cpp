@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 
 namespace {
 
@@ -74,8 +76,8 @@ void QtDialogs::showHelp(const QString& helpFile, int context) {
 QString QtDialogs::printerSetup(const QString& title, const QString& current) {
     QPrinter printer;
     // A destination with a "/" is a PDF file; queue names never hold one.
-    if (current.contains(QLatin1Char('/'))) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
+    const bool toFile = current.contains(QLatin1Char('/'));
+    if (toFile) {
         printer.setOutputFileName(current);
     } else if (!current.isEmpty()) {
         printer.setPrinterName(current);
@@ -85,6 +87,14 @@ QString QtDialogs::printerSetup(const QString& title, const QString& current) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, false);
+    if (toFile) {
+        // Qt's dialog adds its file entry, the last of the destinations, only when it shows.
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            if (auto* destinations = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+                destinations->setCurrentIndex(destinations->count() - 1);
+            }
+        });
+    }
     beforeDialog();
     if (dialog.exec() != QDialog::Accepted) {
         return {};
