@@ -288,6 +288,9 @@ void CupsPrintEngine::setScaleCorrection(double horizontalPercent, double vertic
 }
 
 qint32 CupsPrintEngine::orvPrintDreamora(const QImage& image) {
+    // The job before has ended or been cancelled: its worker is done or about to be.
+    finishWorker();
+    job.reset();
     if (templateType != CardSheetTemplate || copies < 1) {
         return InvalidArguments;
     }
@@ -306,7 +309,6 @@ qint32 CupsPrintEngine::orvPrintDreamora(const QImage& image) {
             return problem;
         }
     }
-    finishWorker();
     job = std::make_shared<Job>();
     worker = std::thread([job = job, order = std::move(order)] { runJob(job, order); });
     return Accepted;
