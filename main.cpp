@@ -1,4 +1,5 @@
 #include "card/AppModel.h"
+#include "platform/CupsPrintEngine.h"
 #include "platform/Registry.h"
 #include "platform/SingleInstance.h"
 #include "screens/editor/CreationScreen.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
     Registry::setCurrent(&registry);
     ShellDialogs dialogs;
     Dialogs::setCurrent(&dialogs);
+    CupsPrintEngine printEngine;
+    PrintEngine::setCurrent(&printEngine);
 
     registerScreens(Navigator::instance());
     SingleInstance instance;

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileFilter.h"
 #include "platform/FilePaths.h"
+#include "printing/PrinterAlignment.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -89,6 +90,10 @@ bool FileSaveDialog::DisplayLoad() {
 }
 
 bool FileSaveDialog::DisplayPrint() {
-    Dialogs::current().printerSetup(Texts::at(304));
+    const QString chosen =
+        Dialogs::current().printerSetup(Texts::at(304), PrinterAlignment::CurrentPrinter());
+    if (!chosen.isEmpty()) {
+        PrinterAlignment::ChoosePrinter(chosen);
+    }
     return false;
 }

@@ -11,7 +11,8 @@ bool DisplaySave();
 // Asks for a card to open; on a choice sets CurrentCardFile, remembers the folder and returns
 // true. Otherwise CurrentCardFile stays as it was.
 bool DisplayLoad();
-// Shows the printer set-up; always false.
+// Shows the printer set-up on the remembered destination; the chosen one becomes the current
+// printer, with its own alignment. Always false.
 bool DisplayPrint();
 
 // True when the path lies on the application disc.

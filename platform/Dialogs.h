@@ -37,9 +37,10 @@ public:
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
     // Opens the help viewer on a topic of a help file.
     virtual void showHelp(const QString& helpFile, int context) = 0;
-    // The printer set-up (no page range, no print-to-file box); the chosen printer's name, ""
-    // when cancelled.
-    virtual QString printerSetup(const QString& title) = 0;
+    // The printer set-up, on the destination current (a queue's name, a PDF file's path, or ""
+    // for the system's default), offering the printers and "Print to File (PDF)": the chosen
+    // queue's name or the PDF file's full path, "" when cancelled.
+    virtual QString printerSetup(const QString& title, const QString& current) = 0;
 
     static Dialogs& current();
     static void setCurrent(Dialogs* dialogs);

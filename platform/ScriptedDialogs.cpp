@@ -68,9 +68,14 @@ void ScriptedDialogs::showHelp(const QString& helpFile, int context) {
     asked.push_back({QStringLiteral("help"), helpFile, 0, {}, {}, context});
 }
 
-QString ScriptedDialogs::printerSetup(const QString& title) {
-    asked.push_back({QStringLiteral("printer"), title, 0, {}, {}, 0});
-    return {};
+QString ScriptedDialogs::printerSetup(const QString& title, const QString& current) {
+    asked.push_back({QStringLiteral("printer"), title, 0, current, {}, 0});
+    if (printerAnswers.empty()) {
+        return {};
+    }
+    QString answer = printerAnswers.front();
+    printerAnswers.pop_front();
+    return answer;
 }
 
 QStringList ScriptedDialogs::messages() const {

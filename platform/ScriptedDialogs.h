@@ -23,6 +23,7 @@ public:
     std::deque<int> messageAnswers;
     std::deque<QString> fileAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
+    std::deque<QString> printerAnswers;
     std::vector<Asked> asked;
     // When set, every message and plain message is also written to standard error.
     bool echoToStandardError = false;
@@ -33,8 +34,9 @@ public:
     QString saveFile(const FileDialogRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     void showHelp(const QString& helpFile, int context) override;
-    // Records the request and cancels.
-    QString printerSetup(const QString& title) override;
+    // Records the request (the current destination as its caption) and answers from
+    // printerAnswers; cancels when it is empty.
+    QString printerSetup(const QString& title, const QString& current) override;
 
     // Texts of the message boxes shown so far, in order.
     QStringList messages() const;

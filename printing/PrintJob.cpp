@@ -1,7 +1,6 @@
 #include "printing/PrintJob.h"
 
 #include "card/AppModel.h"
-#include "card/CardParsing.h"
 #include "core/Settings.h"
 #include "core/Texts.h"
 #include "platform/Dialogs.h"
@@ -31,12 +30,6 @@ void letEventsRun(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-qint16 readNudge(const QString& name) {
-    const double value = CardParsing::ParseDouble(
-        ReadSetting(name, QStringLiteral("0"), printingSection), -32768.0, 32767.0);
-    return static_cast<qint16>(qRound(value));
 }
 
 // The text of a result code, after the line naming it; empty for codes without a message.
@@ -149,11 +142,11 @@ void PrintJob::CancelPrinting() {
 }
 
 qint16 PrintJob::GetHNudge() {
-    return readNudge(QStringLiteral("HNudge"));
+    return PrinterAlignment::ReadNudge(QStringLiteral("HNudge"), printingSection);
 }
 
 qint16 PrintJob::GetVNudge() {
-    return readNudge(QStringLiteral("VNudge"));
+    return PrinterAlignment::ReadNudge(QStringLiteral("VNudge"), printingSection);
 }
 
 void PrintJob::GetNudges(qint16& vertical, qint16& horizontal) {
@@ -163,10 +156,12 @@ void PrintJob::GetNudges(qint16& vertical, qint16& horizontal) {
 
 void PrintJob::SaveHNudge(qint16 value) {
     WriteSetting(QStringLiteral("HNudge"), QString::number(value), printingSection);
+    PrinterAlignment::KeepForCurrentPrinter();
 }
 
 void PrintJob::SaveVNudge(qint16 value) {
     WriteSetting(QStringLiteral("VNudge"), QString::number(value), printingSection);
+    PrinterAlignment::KeepForCurrentPrinter();
 }
 
 void PrintJob::LoadTestPattern() {

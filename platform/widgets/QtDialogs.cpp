@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 
 namespace {
 
@@ -70,12 +73,34 @@ void QtDialogs::showHelp(const QString& helpFile, int context) {
     HelpViewer::showTopic(helpFile, context);
 }
 
-QString QtDialogs::printerSetup(const QString& title) {
+QString QtDialogs::printerSetup(const QString& title, const QString& current) {
     QPrinter printer;
+    // A destination with a "/" is a PDF file; queue names never hold one.
+    const bool toFile = current.contains(QLatin1Char('/'));
+    if (toFile) {
+        printer.setOutputFileName(current);
+    } else if (!current.isEmpty()) {
+        printer.setPrinterName(current);
+    }
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(title);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, false);
-    return dialog.exec() == QDialog::Accepted ? printer.printerName() : QString();
+    if (toFile) {
+        // Qt's dialog adds its file entry, the last of the destinations, only when it shows.
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            if (auto* destinations = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+                destinations->setCurrentIndex(destinations->count() - 1);
+            }
+        });
+    }
+    beforeDialog();
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return QFileInfo(printer.outputFileName()).absoluteFilePath();
+    }
+    return printer.printerName();
 }

@@ -12,7 +12,7 @@ public:
     QString saveFile(const FileDialogRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     void showHelp(const QString& helpFile, int context) override;
-    QString printerSetup(const QString& title) override;
+    QString printerSetup(const QString& title, const QString& current) override;
 
 protected:
     // Runs before a plain message, file or colour dialog opens, so that a person answering is

@@ -97,12 +97,6 @@ qint16 roundedNudge(double value) {
     return static_cast<qint16>(std::nearbyint(value));
 }
 
-// The scale correction beside the nudges.
-void saveScale(double across, double down) {
-    WriteSetting(QStringLiteral("HScale"), QString::number(across, 'f', 1), printingSection);
-    WriteSetting(QStringLiteral("VScale"), QString::number(down, 'f', 1), printingSection);
-}
-
 } // namespace
 
 PrintWizard::PrintWizard()
@@ -481,7 +475,7 @@ void PrintWizard::goNext() {
         }
         break;
     case PaperFeed:
-        WriteSetting(QStringLiteral("Printer Type"), QString::number(feed), printingSection);
+        PrinterAlignment::SavePaperFeed(feed);
         if (feed < 0) {
             refuse(722);
         } else {
@@ -540,7 +534,7 @@ void PrintWizard::SaveNudges() {
     horizontal = roundedNudge(adjust->txtAdjust(1)->number());
     PrintJob::SaveHNudge(horizontal);
     PrintJob::SaveVNudge(vertical);
-    saveScale(adjust->txtScaleAcross()->value(), adjust->txtScaleDown()->value());
+    PrinterAlignment::SaveScale(adjust->txtScaleAcross()->value(), adjust->txtScaleDown()->value());
 }
 
 void PrintWizard::StartPrintProgress() {

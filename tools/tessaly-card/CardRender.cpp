@@ -62,17 +62,23 @@ bool CardRender::IsRenderable(const QString& outFile) {
     return Extensions().contains(extensionOf(outFile));
 }
 
-int CardRender::Render(const QString& outFile) {
+QImage CardRender::Compose() {
     AppModel& model = Model();
     const PhotoManager& photo = *model.photoManager;
     const PrintSetup setup = PrintSetupOf(model.dataManager->TheTemplatePath(),
                                           model.dataManager->TheTemplateID(), photo);
-    QImage card;
     try {
-        card = CardComposer(setup, photo, *model.pictureObjects)
-                   .compose(CardComposer::Resolution::Print);
+        return CardComposer(setup, photo, *model.pictureObjects)
+            .compose(CardComposer::Resolution::Print);
     } catch (const ImagingError& failure) {
         complain(failure.description());
+        return {};
+    }
+}
+
+int CardRender::Render(const QString& outFile) {
+    const QImage card = Compose();
+    if (card.isNull()) {
         return exitFailed;
     }
     const bool written = extensionOf(outFile) == QLatin1String("pdf") ? writePdf(card, outFile)

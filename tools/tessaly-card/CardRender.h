@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,9 @@ namespace CardRender {
 QStringList Extensions();
 bool IsRenderable(const QString& outFile);
 
+// The model's card composed at print resolution, upright; null when the frame cannot be read
+// (after a complaint on standard error).
+QImage Compose();
 // Composes the model's card and writes it to outFile; an exit code of the tool (0 written, 1 the
 // frame cannot be read or the file cannot be written), complaining on standard error.
 int Render(const QString& outFile);

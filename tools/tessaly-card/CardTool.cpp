@@ -9,6 +9,7 @@
 #include "platform/Registry.h"
 #include "tools/tessaly-card/CardDump.h"
 #include "tools/tessaly-card/CardRender.h"
+#include "tools/tessaly-card/CardSheetPrint.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -39,7 +40,8 @@ QString terminalLines(QString text) {
 }
 
 int filesFor(const QString& command) {
-    if (command == QLatin1String("check") || command == QLatin1String("dump")) {
+    if (command == QLatin1String("check") || command == QLatin1String("dump") ||
+        command == QLatin1String("print")) {
         return 1;
     }
     return command == QLatin1String("resave") || command == QLatin1String("render") ? 2 : -1;
@@ -48,18 +50,21 @@ int filesFor(const QString& command) {
 } // namespace
 
 QString CardTool::Usage() {
-    return QStringLiteral(
+    const QString commands = QStringLiteral(
         "usage: tessaly-card check FILE [options]\n"
         "       tessaly-card dump FILE [options]\n"
         "       tessaly-card resave IN OUT [options]\n"
         "       tessaly-card render CARD OUT [options]\n"
+        "       tessaly-card print CARD (--pdf OUT | --printer QUEUE) [--copies N]\n"
+        "                          [--hnudge H] [--vnudge V] [options]\n"
         "\n"
         "check   validates the card's header: prints \"code N\" and, for a problem, its message\n"
         "dump    reads the whole card and prints it as JSON\n"
         "resave  reads IN as dump does and writes it again as OUT\n"
         "render  writes the card as it prints (300 dots per inch, upright) to OUT, in the format\n"
         "        of OUT's extension: .png, .jpg, .jpeg, .bmp, .ppm, or .pdf (a page of the card's\n"
-        "        size)\n"
+        "        size)\n");
+    const QString options = QStringLiteral(
         "\n"
         "options:\n"
         "  --disc DIR            the application disc (default: the \"CDDrive\" setting)\n"
@@ -69,11 +74,16 @@ QString CardTool::Usage() {
         "\n"
         "Nobody is asked anything: missing clip art without the disc stops the load, a missing\n"
         "photo is left out. Messages go to standard error.\n"
-        "exit codes: 0 done, 1 wrong use or unusable file, 2 card problem, 3 load stopped\n");
+        "exit codes: 0 done, 1 wrong use or unusable file, 2 card problem, 3 load stopped,\n"
+        "4 print failed\n");
+    return commands + CardSheetPrint::Usage() + options;
 }
 
-std::optional<CardTool::Options> CardTool::Parse(const QStringList& arguments, QString* error) {
+std::optional<CardTool::Options> CardTool::Parse(QStringList arguments, QString* error) {
     Options options;
+    if (!CardSheetPrint::TakeOptions(arguments, options.print, error)) {
+        return std::nullopt;
+    }
     QStringList positional;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
@@ -128,6 +138,12 @@ std::optional<CardTool::Options> CardTool::Parse(const QStringList& arguments, Q
                  CardRender::Extensions().join(QStringLiteral(", .")) + QStringLiteral(" files");
         return std::nullopt;
     }
+    const bool printing = options.command == QLatin1String("print");
+    if (printing != options.print.given || (printing && options.print.destination.isEmpty())) {
+        *error = printing ? QStringLiteral("print needs --pdf OUT or --printer QUEUE")
+                          : QStringLiteral("only print takes the print options");
+        return std::nullopt;
+    }
     options.files = positional;
     return options;
 }
@@ -146,6 +162,7 @@ int CardTool::Run() {
             result = options.command == QLatin1String("check")    ? check()
                      : options.command == QLatin1String("dump")   ? dump()
                      : options.command == QLatin1String("render") ? render()
+                     : options.command == QLatin1String("print")  ? printSheets()
                                                                   : resave();
         }
     } catch (const std::exception& failure) {
@@ -211,7 +228,7 @@ int CardTool::dump() {
     return load.completed ? exitDone : exitLoadStopped;
 }
 
-int CardTool::render() {
+int CardTool::readWholeCard() {
     const Load load = readCard(options.files.at(0));
     if (load.problem != CardProblem::None) {
         complain(terminalLines(CardProblemMessage(load.problem)));
@@ -221,7 +238,21 @@ int CardTool::render() {
         complain(QStringLiteral("the card could not be read completely; nothing written"));
         return exitLoadStopped;
     }
-    return CardRender::Render(options.files.at(1));
+    return exitDone;
+}
+
+int CardTool::render() {
+    const int read = readWholeCard();
+    return read == exitDone ? CardRender::Render(options.files.at(1)) : read;
+}
+
+int CardTool::printSheets() {
+    const int read = readWholeCard();
+    if (read != exitDone) {
+        return read;
+    }
+    const QImage card = CardRender::Compose();
+    return card.isNull() ? exitWrongUse : CardSheetPrint::Print(card, options.print);
 }
 
 int CardTool::resave() {
