@@ -7,7 +7,6 @@
 #include "platform/Dialogs.h"
 #include "platform/FileFilter.h"
 #include "platform/FilePaths.h"
-#include "printing/PrinterAlignment.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -87,13 +86,4 @@ bool FileSaveDialog::DisplayLoad() {
     App().CurrentCardFile = chosen;
     WriteSetting(QStringLiteral("LoadFile"), FilePaths::folderPart(chosen), filesSection);
     return true;
-}
-
-bool FileSaveDialog::DisplayPrint() {
-    const QString chosen =
-        Dialogs::current().printerSetup(Texts::at(304), PrinterAlignment::CurrentPrinter());
-    if (!chosen.isEmpty()) {
-        PrinterAlignment::ChoosePrinter(chosen);
-    }
-    return false;
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The file dialogs of card files and the printer set-up, asked through the dialog seam.
+// The file dialogs of card files, asked through the dialog seam.
 namespace FileSaveDialog {
 
 // Asks where to save the card; on a choice sets CurrentCardFile, remembers the folder and
@@ -11,9 +11,6 @@ bool DisplaySave();
 // Asks for a card to open; on a choice sets CurrentCardFile, remembers the folder and returns
 // true. Otherwise CurrentCardFile stays as it was.
 bool DisplayLoad();
-// Shows the printer set-up on the remembered destination; the chosen one becomes the current
-// printer, with its own alignment. Always false.
-bool DisplayPrint();
 
 // True when the path lies on the application disc.
 bool LiesOnApplicationDisc(const QString& path);

@@ -2,7 +2,9 @@
 
 #include "card/CardParsing.h"
 #include "core/Settings.h"
+#include "core/Texts.h"
 #include "platform/CupsPrintEngine.h"
+#include "platform/Dialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,4 +128,12 @@ void PrinterAlignment::KeepForCurrentPrinter() {
         WriteSetting(setting.name, ReadSetting(setting.name, setting.absent, printingSection),
                      keeping);
     }
+}
+
+bool PrinterAlignment::DisplayPrint() {
+    const QString chosen = Dialogs::current().printerSetup(Texts::at(304), CurrentPrinter());
+    if (!chosen.isEmpty()) {
+        ChoosePrinter(chosen);
+    }
+    return false;
 }

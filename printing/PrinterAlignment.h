@@ -16,6 +16,9 @@ bool AnyDestination();
 // Makes destination the current printer; when it is another printer than before, its own
 // alignment replaces the current one (none kept yet: no nudges, no feed, no scale correction).
 void ChoosePrinter(const QString& destination);
+// The printer set-up, started on the current printer; the destination chosen there becomes the
+// current printer (ChoosePrinter). Always false.
+bool DisplayPrint();
 
 // A nudge setting ("HNudge", "VNudge") of a section, read as a number and rounded; 0 when absent.
 qint16 ReadNudge(const QString& name, const QString& section);

@@ -1,11 +1,11 @@
 #include "screens/print/PrintIntroScreen.h"
 
-#include "card/FileSaveDialog.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
 #include "core/Twips.h"
 #include "platform/Dialogs.h"
 #include "printing/PrintState.h"
+#include "printing/PrinterAlignment.h"
 #include "screens/print/PreviewBox.h"
 #include "screens/print/PrintArt.h"
 #include "shell/BusyCursor.h"
@@ -133,7 +133,7 @@ void PrintIntroScreen::showHelp() {
 void PrintIntroScreen::printerSetup() {
     // Whatever goes wrong in the set-up leaves this screen as it was.
     try {
-        FileSaveDialog::DisplayPrint();
+        PrinterAlignment::DisplayPrint();
     } catch (const std::exception&) {
     }
 }

@@ -60,25 +60,6 @@ TEST_F(FileSaveDialogs, OpenAsksForCardsAndRemembersTheFolder) {
     EXPECT_EQ(App().CurrentCardFile, QStringLiteral("/kept.ocd"));
 }
 
-TEST_F(FileSaveDialogs, PrinterSetupStartsOnTheRememberedDestinationAndKeepsTheChoice) {
-    const QString printing = QStringLiteral("..Printing");
-    WriteSetting(QStringLiteral("Printer"), QStringLiteral("Office"), printing);
-    env.dialogs.printerAnswers = {QStringLiteral("/home/ann/cards.pdf"), QString()};
-    EXPECT_FALSE(FileSaveDialog::DisplayPrint());
-    ASSERT_EQ(env.dialogs.asked.size(), 1u);
-    EXPECT_EQ(env.dialogs.asked[0].kind, QStringLiteral("printer"));
-    EXPECT_EQ(env.dialogs.asked[0].text, QStringLiteral("Printer Setup"));
-    EXPECT_EQ(env.dialogs.asked[0].caption, QStringLiteral("Office"));
-    EXPECT_EQ(ReadSetting(QStringLiteral("Printer"), QString(), printing),
-              QStringLiteral("/home/ann/cards.pdf"));
-
-    // Cancelled: the destination stays.
-    EXPECT_FALSE(FileSaveDialog::DisplayPrint());
-    EXPECT_EQ(env.dialogs.asked[1].caption, QStringLiteral("/home/ann/cards.pdf"));
-    EXPECT_EQ(ReadSetting(QStringLiteral("Printer"), QString(), printing),
-              QStringLiteral("/home/ann/cards.pdf"));
-}
-
 TEST_F(FileSaveDialogs, FolderOfKeepsTheLastSeparator) {
     EXPECT_EQ(FilePaths::folderPart(QStringLiteral("C:\\Cards\\a.ocd")),
               QStringLiteral("C:\\Cards\\"));

@@ -18,6 +18,25 @@ protected:
     TestEnvironment env;
 };
 
+TEST_F(PrinterAlignments, PrinterSetupStartsOnTheRememberedDestinationAndKeepsTheChoice) {
+    const QString printing = QStringLiteral("..Printing");
+    WriteSetting(QStringLiteral("Printer"), QStringLiteral("Office"), printing);
+    env.dialogs.printerAnswers = {QStringLiteral("/home/ann/cards.pdf"), QString()};
+    EXPECT_FALSE(PrinterAlignment::DisplayPrint());
+    ASSERT_EQ(env.dialogs.asked.size(), 1u);
+    EXPECT_EQ(env.dialogs.asked[0].kind, QStringLiteral("printer"));
+    EXPECT_EQ(env.dialogs.asked[0].text, QStringLiteral("Printer Setup"));
+    EXPECT_EQ(env.dialogs.asked[0].caption, QStringLiteral("Office"));
+    EXPECT_EQ(ReadSetting(QStringLiteral("Printer"), QString(), printing),
+              QStringLiteral("/home/ann/cards.pdf"));
+
+    // Cancelled: the destination stays.
+    EXPECT_FALSE(PrinterAlignment::DisplayPrint());
+    EXPECT_EQ(env.dialogs.asked[1].caption, QStringLiteral("/home/ann/cards.pdf"));
+    EXPECT_EQ(ReadSetting(QStringLiteral("Printer"), QString(), printing),
+              QStringLiteral("/home/ann/cards.pdf"));
+}
+
 TEST_F(PrinterAlignments, EachPrinterBringsBackItsOwnAlignment) {
     PrinterAlignment::ChoosePrinter(QStringLiteral("Office"));
     PrintJob::SaveHNudge(3);
