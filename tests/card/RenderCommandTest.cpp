@@ -2,17 +2,11 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-struct RenderRun {
-    int exitCode = -1;
-    QByteArray err;
-};
 
 struct Sample {
     const char* card;
@@ -22,23 +16,11 @@ struct Sample {
 // tessaly-card render as a process of its own, on the built disc's sample cards.
 class RenderCommand : public ::testing::TestWithParam<Sample> {
 protected:
-    RenderRun render(const QString& card, const QString& out) const {
-        QProcess process;
-        process.start(QStringLiteral(TESSALY_BIN_DIR "/tessaly-card"),
-                      {QStringLiteral("render"), card, out, QStringLiteral("--disc"),
-                       BuiltDiscFolder(), QStringLiteral("--catalogue"),
-                       QStringLiteral(TESSALY_BIN_DIR "/Tessaly.db"), QStringLiteral("--settings"),
-                       env.registry.filePath()});
-        RenderRun result;
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            ADD_FAILURE() << "tessaly-card did not finish";
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        result.err = process.readAllStandardError();
-        return result;
+    ToolRun render(const QString& card, const QString& out) const {
+        return RunCardTool({QStringLiteral("render"), card, out, QStringLiteral("--disc"),
+                            BuiltDiscFolder(), QStringLiteral("--catalogue"),
+                            QStringLiteral(TESSALY_BIN_DIR "/Tessaly.db"),
+                            QStringLiteral("--settings"), env.registry.filePath()});
     }
 
     static QString sampleCard(const char* name) {
@@ -54,7 +36,7 @@ TEST_P(RenderCommand, WritesTheCardUprightAtPrintSizeInEveryFormat) {
     QImage reference;
     for (const char* extension : {"png", "bmp", "ppm", "jpg", "jpeg"}) {
         const QString out = env.path(QStringLiteral("card.") + QLatin1String(extension));
-        const RenderRun run = render(card, out);
+        const ToolRun run = render(card, out);
         ASSERT_EQ(run.exitCode, 0) << extension << ": " << run.err.toStdString();
         const QImage written = QImage(out).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(written.size(), GetParam().size) << extension;
@@ -95,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(SampleCards, RenderCommand,
                          });
 
 TEST_F(RenderCommand, AnotherFormatIsWrongUse) {
-    const RenderRun run = render(sampleCard("Beach Wedding"), env.path(QStringLiteral("card.gif")));
+    const ToolRun run = render(sampleCard("Beach Wedding"), env.path(QStringLiteral("card.gif")));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("render writes"));
     EXPECT_TRUE(run.err.contains("usage:"));

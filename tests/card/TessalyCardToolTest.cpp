@@ -6,18 +6,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <sys/stat.h>
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 const QByteArray validHeader = "[Varno Tessaly Picture]\r\n"
                                "FileType = Varno Tessaly Picture\r\n"
@@ -36,19 +29,7 @@ protected:
             arguments << QStringLiteral("--disc") << disc;
         }
         arguments += testArguments;
-        QProcess process;
-        process.start(QStringLiteral(TESSALY_BIN_DIR "/tessaly-card"), arguments);
-        ToolRun result;
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            ADD_FAILURE() << "tessaly-card did not finish";
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
-        return result;
+        return RunCardTool(arguments);
     }
 
     static QJsonObject json(const ToolRun& result) {

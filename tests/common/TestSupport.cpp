@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
 
 TestEnvironment::TestEnvironment()
     : registry(folder.filePath(QStringLiteral("registry.json"))),
@@ -31,4 +33,21 @@ QString TestEnvironment::writeFile(const QString& name, const QByteArray& conten
 
 QString BuiltDiscFolder() {
     return QStringLiteral(TESSALY_BIN_DIR "/disc");
+}
+
+ToolRun RunCardTool(const QStringList& arguments, const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSALY_BIN_DIR "/tessaly-card"), arguments);
+    ToolRun result;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "tessaly-card did not finish";
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
 }

@@ -4,7 +4,9 @@
 #include "platform/Registry.h"
 #include "platform/ScriptedDialogs.h"
 
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -34,3 +36,15 @@ private:
 
 // The disc that the build makes beside the program.
 QString BuiltDiscFolder();
+
+// What tessaly-card did when a test ran it as a process of its own.
+struct ToolRun {
+    int exitCode = -1; // -2 when it crashed
+    QByteArray out;
+    QByteArray err;
+};
+// Runs the built tessaly-card with arguments; a run that does not end within a minute is killed
+// and fails the test.
+ToolRun
+RunCardTool(const QStringList& arguments,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());

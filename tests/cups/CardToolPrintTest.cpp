@@ -14,11 +14,6 @@ namespace {
 const QString queue = QStringLiteral("cards");
 constexpr int dotsPerInch = 64;
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray err;
-};
-
 // The left edge of the top card on the first page: the first column that is not paper white
 // halfway down the card.
 int firstCardLeft(const QString& pdf, const QString& prefix) {
@@ -56,27 +51,15 @@ protected:
     }
 
     ToolRun print(const QStringList& options) const {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("CUPS_SERVER"), cups->socketPath());
-        process.setProcessEnvironment(environment);
-        process.start(
-            QStringLiteral(TESSALY_BIN_DIR "/tessaly-card"),
+        return RunCardTool(
             QStringList{QStringLiteral("print"),
                         BuiltDiscFolder() + QStringLiteral("/SamplePictureCards/Best Dad.ocd"),
                         QStringLiteral("--disc"), BuiltDiscFolder(), QStringLiteral("--settings"),
                         env.registry.filePath()} +
-                options);
-        ToolRun result;
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            ADD_FAILURE() << "tessaly-card did not finish";
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        result.err = process.readAllStandardError();
-        return result;
+                options,
+            environment);
     }
 
     QStringList arrived() const { return cups->received().mid(arrivedBefore); }

@@ -256,14 +256,9 @@ int CardTool::printSheets() {
 }
 
 int CardTool::resave() {
-    const Load load = readCard(options.files.at(0));
-    if (load.problem != CardProblem::None) {
-        complain(terminalLines(CardProblemMessage(load.problem)));
-        return exitCardProblem;
-    }
-    if (!load.completed) {
-        complain(QStringLiteral("the card could not be read completely; nothing written"));
-        return exitLoadStopped;
+    const int read = readWholeCard();
+    if (read != exitDone) {
+        return read;
     }
     AppModel& model = Model();
     const QString target = QFileInfo(options.files.at(1)).absoluteFilePath();
