@@ -1,11 +1,11 @@
 #include "screens/editor/PrintPreparation.h"
 
 #include "card/AppModel.h"
-#include "core/Settings.h"
 #include "core/Texts.h"
 #include "platform/Dialogs.h"
 #include "platform/PixelOperations.h"
 #include "printing/PrintState.h"
+#include "printing/PrinterAlignment.h"
 #include "screens/editor/CardCanvas.h"
 #include "screens/editor/CardEditor.h"
 #include "screens/editor/EditorState.h"
@@ -36,8 +36,7 @@ PrintPreparation::PrintPreparation(CardEditor& editor, QWidget& window, QLabel& 
 
 bool PrintPreparation::printDestinationExists() {
     // Queue names never hold "/": a path is the file the pages are written to.
-    if (ReadSetting(QStringLiteral("Printer"), QString(), QStringLiteral("..Printing"))
-            .contains(QLatin1Char('/'))) {
+    if (PrinterAlignment::CurrentPrinter().contains(QLatin1Char('/'))) {
         return true;
     }
     cups_dest_t* destinations = nullptr;
