@@ -179,7 +179,14 @@ void CreationScreen::buildControls() {
     });
     connect(ImageSaveButton, &PictureButton::clicked, this, &CreationScreen::save);
     connect(ImagePrintButton, &PictureButton::clicked, this, [this] {
-        HandlerGuard::inProgramBox().run([this] { printer->ImagePrintButtonClick(); });
+        // A failure must not leave the window hidden under its still picture.
+        HandlerGuard::inProgramBox()
+            .onError([this] {
+                picCoverAll->hide();
+                st.mbTabLocked = false;
+                BusyCursorOff();
+            })
+            .run([this] { printer->ImagePrintButtonClick(); });
     });
     connect(ImageMainMenuButton, &PictureButton::clicked, this, &CreationScreen::mainMenu);
     paletteSet->setDoneButton(imgDoneButton, fileButtonTop);
@@ -296,11 +303,6 @@ void CreationScreen::leaveLater(int milliseconds) {
 
 void CreationScreen::Display() {
     paletteSet->styles().showItems();
-    if (picCoverAll->isVisible()) {
-        repaint();
-        letEventsRun();
-        picCoverAll->hide();
-    }
     st.mbTabLocked = false;
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -238,6 +239,18 @@ TEST_F(PrintButtonTest, CoversTheWindowWithItsOwnPicture) {
     EXPECT_EQ(cover->geometry(), editor->rect());
     EXPECT_EQ(cover->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               before.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(PrintButtonTest, AFailureUncoversTheWindow) {
+    Navigator::instance().registerScreen(PrintIntroScreenId, []() -> Screen* {
+        throw std::runtime_error("The print screens are missing.");
+    });
+    env.dialogs.messageAnswers = {Dialogs::AnswerNo};
+    print();
+    EXPECT_EQ(env.dialogs.messages().last(), QStringLiteral("The print screens are missing."));
+    EXPECT_EQ(current(), CreationScreenId);
+    EXPECT_FALSE(editor->findChild<QLabel*>(QStringLiteral("picCoverAll"))->isVisibleTo(editor));
+    EXPECT_FALSE(editor->state().mbTabLocked);
 }
 
 } // namespace
