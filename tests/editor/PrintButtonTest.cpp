@@ -1,4 +1,6 @@
+#include "card/CardReader.h"
 #include "card/PhotoGeometry.h"
+#include "card/PrintSetupOf.h"
 #include "core/Settings.h"
 #include "core/Texts.h"
 #include "printing/PrintState.h"
@@ -7,6 +9,7 @@
 #include "shell/PictureButton.h"
 #include "tests/editor/PhotoEditorFixture.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -251,6 +254,54 @@ TEST_F(PrintButtonTest, AFailureUncoversTheWindow) {
     EXPECT_EQ(current(), CreationScreenId);
     EXPECT_FALSE(editor->findChild<QLabel*>(QStringLiteral("picCoverAll"))->isVisibleTo(editor));
     EXPECT_FALSE(editor->state().mbTabLocked);
+}
+
+// The set-up values worked out from a saved card are those the Print button records for it.
+TEST_F(PrintButtonTest, SavedCardsGiveTheValuesThePrintButtonRecords) {
+    const QDir samples(BuiltDiscFolder() + QStringLiteral("/SamplePictureCards"));
+    const QStringList cards = samples.entryList({QStringLiteral("*.ocd")}, QDir::Files);
+    ASSERT_FALSE(cards.isEmpty());
+    for (const QString& name : cards) {
+        SCOPED_TRACE(name.toStdString());
+        ShowScreen(WelcomeScreenId);
+        App().CurrentCardFile = samples.filePath(name);
+        ASSERT_EQ(ReadCardHeader(), CardProblem::None);
+        ASSERT_TRUE(ReadCardObjects());
+        Navigator::instance().screen(CreationScreenId)->setProperty("GetPhotoStuffFromFile", true);
+        ShowScreen(CreationScreenId);
+        editor = qobject_cast<CreationScreen*>(Navigator::instance().screen(CreationScreenId));
+        ASSERT_EQ(current(), CreationScreenId);
+        env.dialogs.messageAnswers = {Dialogs::AnswerNo};
+        print();
+        ASSERT_EQ(current(), PrintIntroScreenId);
+        DataManager& catalogue = *Model().dataManager;
+        EXPECT_EQ(values(Printing().setup),
+                  values(PrintSetupOf(catalogue.TheTemplatePath(), catalogue.TheTemplateID(),
+                                      *Model().photoManager)));
+    }
+}
+
+// So do new cards in every frame, without a photo and with a zoomed, turned one.
+TEST_F(PrintButtonTest, NewCardsGiveTheValuesThePrintButtonRecords) {
+    for (int frame = 0; frame < 6; ++frame) {
+        for (const bool withPhoto : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame << " photo " << withPhoto);
+            reopen(frame);
+            if (withPhoto && editor->state().mlHoleWidth != 0) {
+                insert(photoFile(QStringLiteral("photo.png"), {640, 400}, "PNG"));
+                photo().ZoomFactor = 13;
+                photo().RotationFactor = 270;
+                editor->photo().ApplyPhotoAdjustments(false);
+            }
+            env.dialogs.messageAnswers = {Dialogs::AnswerNo};
+            print();
+            ASSERT_EQ(current(), PrintIntroScreenId);
+            DataManager& catalogue = *Model().dataManager;
+            EXPECT_EQ(values(Printing().setup),
+                      values(PrintSetupOf(catalogue.TheTemplatePath(), catalogue.TheTemplateID(),
+                                          *Model().photoManager)));
+        }
+    }
 }
 
 } // namespace
