@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
-#include <cups/cups.h>
 
 namespace {
 
@@ -34,17 +33,6 @@ void letEventsRun() {
 PrintPreparation::PrintPreparation(CardEditor& editor, QWidget& window, QLabel& cover)
     : editor(editor), window(window), cover(cover) {}
 
-bool PrintPreparation::printDestinationExists() {
-    // Queue names never hold "/": a path is the file the pages are written to.
-    if (PrinterAlignment::CurrentPrinter().contains(QLatin1Char('/'))) {
-        return true;
-    }
-    cups_dest_t* destinations = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &destinations);
-    cupsFreeDests(count, destinations);
-    return count > 0;
-}
-
 void PrintPreparation::ImagePrintButtonClick() {
     EditorState& st = editor.state();
     if (st.mbBusy) {
@@ -52,7 +40,7 @@ void PrintPreparation::ImagePrintButtonClick() {
     }
     st.mbTabLocked = true;
     editor.DeselectArt();
-    if (!printDestinationExists()) {
+    if (!PrinterAlignment::AnyDestination()) {
         Dialogs::current().messageBox(Texts::at(noPrinterText), Dialogs::Ok, QString());
         st.mbTabLocked = false;
         return;

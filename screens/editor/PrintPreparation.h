@@ -25,9 +25,6 @@ public:
     // The geometry of the card as shown, which the print scales from.
     PrintSetup setupValues() const;
 
-    // True when the system lists a print destination, or the chosen destination is a file.
-    static bool printDestinationExists();
-
 private:
     // False when the user cancelled, or chose to insert a photo first.
     bool settleMissingPhoto();
