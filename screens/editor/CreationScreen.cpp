@@ -7,6 +7,7 @@
 #include "core/Texts.h"
 #include "core/Twips.h"
 #include "platform/Dialogs.h"
+#include "printing/PrintState.h"
 #include "screens/editor/ArtMgr.h"
 #include "screens/editor/ArtPlacer.h"
 #include "screens/editor/ArtView.h"
@@ -22,6 +23,7 @@
 #include "screens/editor/PhotoInsertion.h"
 #include "screens/editor/PhotoTools.h"
 #include "screens/editor/PhotoUndo.h"
+#include "screens/editor/PrintPreparation.h"
 #include "screens/editor/StylePalette.h"
 #include "screens/editor/TaskPanel.h"
 #include "screens/editor/TextTask.h"
@@ -33,6 +35,7 @@
 #include "shell/ProgressDisplay.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -103,6 +106,7 @@ CreationScreen::CreationScreen()
       insertion(new PhotoInsertion(*this, *this, *taskPanel, *picAni,
                                    [this] { leaveLater(EditorLoader::LeaveAfterDiscPromptMs); })),
       tools(new PhotoTools(*this, this, *taskPanel, paletteSet->browser(), imgDoneButton)),
+      picCoverAll(new QLabel(this)), printer(new PrintPreparation(*this, *this, *picCoverAll)),
       ImageStarBar(new QWidget(this)) {
     buildControls();
     registerPhotoRestores(*undoDispatch, *this,
@@ -110,6 +114,7 @@ CreationScreen::CreationScreen()
 }
 
 CreationScreen::~CreationScreen() {
+    delete printer;
     delete tools;
     delete insertion;
     delete composer;
@@ -128,6 +133,8 @@ void CreationScreen::buildControls() {
     CommandHelp->setAccessibleName(QStringLiteral("Help"));
     CommandExit->setAccessibleName(QStringLiteral("Exit"));
     imgDoneButton->hide();
+    picCoverAll->setObjectName(QStringLiteral("picCoverAll"));
+    picCoverAll->hide();
 
     ImageStarBar->setObjectName(QStringLiteral("ImageStarBar"));
     // The stars are painted with the background; the bar only takes drops.
@@ -172,9 +179,14 @@ void CreationScreen::buildControls() {
     });
     connect(ImageSaveButton, &PictureButton::clicked, this, &CreationScreen::save);
     connect(ImagePrintButton, &PictureButton::clicked, this, [this] {
-        if (!st.mbBusy) {
-            ShowScreen(PrintIntroScreenId);
-        }
+        // A failure must not leave the window hidden under its still picture.
+        HandlerGuard::inProgramBox()
+            .onError([this] {
+                picCoverAll->hide();
+                st.mbTabLocked = false;
+                BusyCursorOff();
+            })
+            .run([this] { printer->ImagePrintButtonClick(); });
     });
     connect(ImageMainMenuButton, &PictureButton::clicked, this, &CreationScreen::mainMenu);
     paletteSet->setDoneButton(imgDoneButton, fileButtonTop);
@@ -213,6 +225,7 @@ void CreationScreen::Load() {
     st.msStyleName = catalogue.CurrentStyleName();
     st.msStyleID = catalogue.CurrentStyleID();
     st.msTemplate = QString::number(catalogue.TheTemplate());
+    Printing().CardSnapshot = QImage();
 
     picAni->setMessage(Texts::at(135));
     picAni->hide();

@@ -15,6 +15,8 @@ class PhotoComposer;
 class PhotoInsertion;
 class PhotoTools;
 class PictureButton;
+class PrintPreparation;
+class QLabel;
 class TaskPanel;
 class TextTask;
 class UndoDispatch;
@@ -76,6 +78,7 @@ public:
     ArtMgr& artMgr() const { return *selection; }
     PhotoInsertion& photoInsertion() const { return *insertion; }
     PhotoTools& photoTools() const { return *tools; }
+    PrintPreparation& printPreparation() const { return *printer; }
     PictureButton* CommandDelete;
     PictureButton* CommandUndo;
     PictureButton* CommandHelp;
@@ -123,6 +126,9 @@ private:
     PhotoComposer* composer;
     PhotoInsertion* insertion;
     PhotoTools* tools;
+    // A still picture of the whole window, shown while printing is prepared.
+    QLabel* picCoverAll;
+    PrintPreparation* printer;
     QWidget* ImageStarBar;
     QTimer tmrCtrlV;
     QPixmap backgroundPicture;

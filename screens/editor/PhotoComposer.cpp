@@ -28,12 +28,7 @@ PhotoComposer::PhotoComposer(CardEditor& editor) : editor(editor) {}
 
 void PhotoComposer::prepareLoad(QSize size) {
     fileSize = size;
-    QRect hole = HoleRect();
-    if (hole.isEmpty()) {
-        // The frame's first photo: the template gets its hole only after the photo has loaded.
-        hole = PhotoPipeline::holeOfMask(
-            ObjectDrawing::maskPathOf(editor.canvas().control().BitmapDataPath()));
-    }
+    const QRect hole = frameHole();
     int side = ImagingControl::DefaultMaxDecodeSide;
     if (!hole.isEmpty() && !size.isEmpty()) {
         side = PhotoPipeline::decodeSide(size, hole.size());
@@ -119,6 +114,21 @@ void PhotoComposer::TemplateCombine() {
 QRect PhotoComposer::HoleRect() const {
     const ImagingControl& templ = editor.canvas().control();
     return {templ.RegionLeft(), templ.RegionTop(), templ.RegionWidth(), templ.RegionHeight()};
+}
+
+QRect PhotoComposer::frameHole() const {
+    const QRect hole = HoleRect();
+    if (!hole.isEmpty()) {
+        return hole;
+    }
+    // The template gets its hole region only when a photo is put into it.
+    return PhotoPipeline::holeOfMask(
+        ObjectDrawing::maskPathOf(editor.canvas().control().BitmapDataPath()));
+}
+
+bool PhotoComposer::showsPhoto() const {
+    return !photoState().PhotoInProcess.trimmed().isEmpty() && !PhotoTemp.isNull() &&
+           !HoleRect().isEmpty();
 }
 
 QSize PhotoComposer::shownSize() const {

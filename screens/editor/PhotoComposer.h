@@ -39,6 +39,11 @@ public:
 
     // The hole's bounding box in template pixels (RegionLeft, ...).
     QRect HoleRect() const;
+    // The hole's bounding box on the frame's picture, from the template's region or, before a
+    // photo made that, from the frame's mask; empty for a frame without a hole.
+    QRect frameHole() const;
+    // A photo is loaded and lies in the frame's hole.
+    bool showsPhoto() const;
     // The shown photo's size, turned.
     QSize shownSize() const;
     QSize fittedSize() const { return PhotoTemp.size(); }

@@ -2,148 +2,149 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QPainterPath>
+
+namespace TestPattern {
 
 namespace {
 
-constexpr int kWidth = 2100;
-constexpr int kHeight = 1050;
-constexpr double kStep = 300.0 / 32; // one nudge: 1/32 inch at 300 dpi
-constexpr int kSteps = 16;
-const QColor kInk(30, 30, 40);
-const QColor kEdge(220, 40, 60);
-const QColor kCentre(30, 110, 220);
+const QColor paper(252, 249, 240);
+const QColor ink(24, 34, 72);
+const QColor numberInk(60, 70, 110);
+const QColor captionInk(150, 60, 40);
 
-QFont labelFont(int pixels, bool bold = false) {
-    QFont font("DejaVu Sans");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+// The stairs are centred along their edge.
+constexpr int stairLength = MaxMark * MarkPitch + MarkLength;
+
+QFont font(int pixels, bool bold = false) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
 }
 
-void arrowHead(QPainter& p, const QPointF& tip, const QPointF& direction, double size,
-               const QColor& colour) {
-    const QPointF normal(-direction.y(), direction.x());
-    QPolygonF head;
-    head << tip << tip - direction * size + normal * size * 0.55
-         << tip - direction * size - normal * size * 0.55;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(head);
-    p.restore();
-}
-
-// An arrow pointing the way the cards are to be moved.
-void moveArrow(QPainter& p, const QPointF& from, const QPointF& direction, double length) {
-    p.save();
-    p.setPen(QPen(kCentre, 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(from, from + direction * (length - 16));
-    p.restore();
-    arrowHead(p, from + direction * length, direction, 22, kCentre);
-}
-
-// A scale running in from the card's edge at `edge` along `inward`, with a tick every 1/32
-// inch and the count of 32nds every fourth tick, and a note of which way to move the cards
-// when the perforation crosses it. Text always stands upright.
-void ruler(QPainter& p, const QPointF& edge, const QPointF& inward, const QPointF& moveWay) {
-    const QPointF across(-inward.y(), inward.x());
-    p.save();
-    p.setPen(QPen(kInk, 2));
-    p.drawLine(edge, edge + inward * (kSteps * kStep));
-    for (int i = 0; i <= kSteps; ++i) {
-        const QPointF at = edge + inward * (i * kStep);
-        const double half = i % 4 == 0 ? 22 : (i % 2 == 0 ? 15 : 9);
-        p.setPen(QPen(i == 0 ? kEdge : kInk, i == 0 ? 4 : 2));
-        p.drawLine(at - across * half, at + across * half);
-        if (i > 0 && i % 4 == 0) {
-            const QPointF label = at + across * 44;
-            p.setPen(kInk);
-            p.setFont(labelFont(22, true));
-            p.drawText(QRectF(label.x() - 30, label.y() - 15, 60, 30), Qt::AlignCenter,
-                       QString::number(i));
-        }
+QString numberText(int value) {
+    if (value > 0) {
+        return QStringLiteral("+%1").arg(value);
     }
-    p.restore();
-
-    // The note sits on the other side of the scale from the numbers.
-    const QPointF noteAnchor = edge + inward * (kSteps * kStep * 0.5) - across * 60;
-    const bool horizontal = std::abs(inward.x()) > 0.5;
-    QRectF note(0, 0, 220, 60);
-    note.moveCenter(noteAnchor);
-    if (horizontal) {
-        // Keep the note clear of the card edge on the left and right.
-        note.moveLeft(qBound(12.0, note.left(), kWidth - 70.0 - note.width()));
-    } else {
-        note.moveCenter(noteAnchor - across * 90);
-        note.moveTop(qBound(10.0, note.top(), kHeight - 10.0 - note.height()));
+    if (value < 0) {
+        return QString(QChar(0x2212)) + QString::number(-value);
     }
-    p.save();
-    p.setPen(kInk);
-    p.setFont(labelFont(20));
-    p.drawText(note, Qt::AlignCenter, "perforation here?\nmove cards");
-    p.restore();
-    const bool noteLeftOfScale = !horizontal && note.center().x() < edge.x();
-    const QPointF arrowCentre(noteLeftOfScale ? note.left() - 20 : note.right() + 20,
-                              note.center().y());
-    moveArrow(p, arrowCentre - moveWay * 28, moveWay, 56);
+    return QStringLiteral("0");
 }
 
-void centreMark(QPainter& p, const QPointF& edge, const QPointF& inward) {
-    arrowHead(p, edge + inward * 2, -inward, 40, kCentre);
-    p.save();
-    p.setPen(QPen(kCentre, 3, Qt::DashLine));
-    p.drawLine(edge + inward * 50, edge + inward * 150);
-    p.restore();
+// Mark k of edge: its line, clipped to the picture, and the box its number stands in.
+struct Mark {
+    QRectF line;
+    QRectF number;
+};
+
+Mark markOf(Edge edge, int k) {
+    const double depth = k * Step;
+    const double half = MarkThickness / 2;
+    const double gap = 5;
+    const double numberWidth = 52;
+    const double numberHeight = 26;
+    const int horizontalStart = (Width - stairLength) / 2;
+    const int verticalStart = (Height - stairLength) / 2;
+    Mark mark;
+    switch (edge) {
+    case Edge::Top: {
+        const double x = horizontalStart + k * MarkPitch;
+        mark.line = QRectF(x, depth - half, MarkLength, MarkThickness);
+        mark.number = QRectF(x + MarkLength / 2.0 - numberWidth / 2, depth + half + gap,
+                             numberWidth, numberHeight);
+        break;
+    }
+    case Edge::Bottom: {
+        const double x = horizontalStart + k * MarkPitch;
+        mark.line = QRectF(x, Height - depth - half, MarkLength, MarkThickness);
+        mark.number = QRectF(x + MarkLength / 2.0 - numberWidth / 2,
+                             Height - depth - half - gap - numberHeight, numberWidth, numberHeight);
+        break;
+    }
+    case Edge::Left: {
+        const double y = verticalStart + k * MarkPitch;
+        mark.line = QRectF(depth - half, y, MarkThickness, MarkLength);
+        mark.number = QRectF(depth + half + gap, y + MarkLength / 2.0 - numberHeight / 2,
+                             numberWidth, numberHeight);
+        break;
+    }
+    case Edge::Right: {
+        const double y = verticalStart + k * MarkPitch;
+        mark.line = QRectF(Width - depth - half, y, MarkThickness, MarkLength);
+        mark.number = QRectF(Width - depth - half - gap - numberWidth,
+                             y + MarkLength / 2.0 - numberHeight / 2, numberWidth, numberHeight);
+        break;
+    }
+    }
+    mark.line = mark.line.intersected(QRectF(0, 0, Width, Height));
+    return mark;
+}
+
+Qt::Alignment numberAlignment(Edge edge) {
+    switch (edge) {
+    case Edge::Left:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case Edge::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignCenter;
+    }
+}
+
+void stairs(QPainter& p, Edge edge) {
+    p.setFont(font(22));
+    for (int k = 0; k <= MaxMark; ++k) {
+        const Mark mark = markOf(edge, k);
+        p.fillRect(mark.line, ink);
+        p.setPen(numberInk);
+        p.drawText(mark.number, numberAlignment(edge), numberText(correction(edge, k)));
+    }
+}
+
+// Which reading an edge's marks give, beside its stairs.
+void caption(QPainter& p, const QRectF& box, const QString& text) {
+    p.setPen(captionInk);
+    p.setFont(font(24, true));
+    p.drawText(box, Qt::AlignCenter, text);
 }
 
 } // namespace
 
-namespace TestPattern {
+int correction(Edge edge, int mark) {
+    return edge == Edge::Top || edge == Edge::Left ? mark : -mark;
+}
 
 QImage paint() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(paper);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    // The printed edge of the card and a line 1/8 inch inside it.
-    p.setPen(QPen(kEdge, 6));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(3, 3, kWidth - 6, kHeight - 6));
-    p.setPen(QPen(kEdge, 2, Qt::DashLine));
-    p.drawRect(QRectF(4 * kStep, 4 * kStep, kWidth - 8 * kStep, kHeight - 8 * kStep));
-
-    for (double y : {kHeight * 0.25, kHeight * 0.75}) {
-        ruler(p, QPointF(0, y), QPointF(1, 0), QPointF(1, 0));
-        ruler(p, QPointF(kWidth, y), QPointF(-1, 0), QPointF(-1, 0));
+    for (Edge edge : {Edge::Top, Edge::Left, Edge::Bottom, Edge::Right}) {
+        stairs(p, edge);
     }
-    for (double x : {kWidth * 0.25, kWidth * 0.75}) {
-        ruler(p, QPointF(x, 0), QPointF(0, 1), QPointF(0, 1));
-        ruler(p, QPointF(x, kHeight), QPointF(0, -1), QPointF(0, -1));
-    }
+    const QString down = QStringLiteral("Read down");
+    const QString across = QStringLiteral("Read across");
+    caption(p, QRectF(0, 200, Width, 40), down);
+    caption(p, QRectF(0, Height - 240, Width, 40), down);
+    caption(p, QRectF(220, Height / 2.0 - 20, 200, 40), across);
+    caption(p, QRectF(Width - 420, Height / 2.0 - 20, 200, 40), across);
 
-    centreMark(p, QPointF(kWidth / 2.0, 0), QPointF(0, 1));
-    centreMark(p, QPointF(kWidth / 2.0, kHeight), QPointF(0, -1));
-    centreMark(p, QPointF(0, kHeight / 2.0), QPointF(1, 0));
-    centreMark(p, QPointF(kWidth, kHeight / 2.0), QPointF(-1, 0));
-
-    const QPointF centre(kWidth / 2.0, kHeight / 2.0);
-    p.setPen(QPen(kCentre, 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centre, 50, 50);
-    p.drawLine(centre - QPointF(80, 0), centre + QPointF(80, 0));
-    p.drawLine(centre - QPointF(0, 80), centre + QPointF(0, 80));
-
-    p.setPen(kInk);
-    p.setFont(labelFont(44, true));
-    p.drawText(QRectF(0, centre.y() - 260, kWidth, 70), Qt::AlignCenter, "Alignment Test");
-    p.setFont(labelFont(24));
-    p.drawText(QRectF(kWidth * 0.2, centre.y() + 110, kWidth * 0.6, 130), Qt::AlignCenter,
-               "Lay the card paper over this print. The solid red line is the edge of the card.\n"
-               "Where a perforation crosses a scale, its number tells how many 32nds of an inch\n"
-               "to move the cards the way the arrow beside that scale points.");
+    p.setPen(ink);
+    p.setFont(font(46, true));
+    p.drawText(QRectF(0, 330, Width, 70), Qt::AlignCenter, QStringLiteral("Alignment Test"));
+    p.setFont(font(28));
+    p.drawText(QRectF(450, 420, Width - 900, 200), Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("Lay the printout on the card paper. Read the number where a "
+                              "perforation runs along a mark: that is the correction in 1/32 "
+                              "inch."));
+    p.setPen(numberInk);
+    p.setFont(font(22));
+    p.drawText(QRectF(450, 630, Width - 900, 40), Qt::AlignCenter,
+               QStringLiteral("+ moves the cards right or down, ") + QChar(0x2212) +
+                   QStringLiteral(" left or up."));
     return image;
 }
 
