@@ -14,14 +14,15 @@ QString ObjectDrawing::derivedPath(const QString& picturePath, const QString& en
 
 namespace {
 
-// Pictures are told by their content; JPEG, the print pictures' format, goes the fast way.
-QImage readPicture(const QString& path) {
+// Pictures are told by their content; JPEG, the print pictures' format, goes the fast way,
+// decoded no larger than atLeast needs (an invalid size: full size).
+QImage readPicture(const QString& path, QSize atLeast = QSize()) {
     QFile file(FilePaths::native(path));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
     const QByteArray bytes = file.readAll();
-    const QImage jpeg = JpegDecoder::decode(bytes, QSize());
+    const QImage jpeg = JpegDecoder::decode(bytes, atLeast);
     return jpeg.isNull() ? QImage::fromData(bytes) : jpeg;
 }
 
@@ -35,7 +36,7 @@ QImage ObjectDrawing::printedArt(const QString& artPath, QSize size) {
     if (size.isEmpty()) {
         return {};
     }
-    const QImage picture = readPicture(derivedPath(artPath, QStringLiteral("b.jpg")));
+    const QImage picture = readPicture(derivedPath(artPath, QStringLiteral("b.jpg")), size);
     const QImage mask = readPicture(derivedPath(artPath, QStringLiteral("m.bmp")));
     if (picture.isNull() || mask.isNull()) {
         return {};
