@@ -116,6 +116,7 @@ QImage CardComposer::compose(Resolution resolution, Observer& observer) const {
         setup.ScreenCardWidth > 0 ? double(templ.BitmapWidth()) / setup.ScreenCardWidth : 0;
     const double sy =
         setup.ScreenCardHeight > 0 ? double(templ.BitmapHeight()) / setup.ScreenCardHeight : 0;
+    places.reserve(drawn.size());
     for (const PictureObject* object : drawn) {
         places.emplace_back(rounded(object->Left * sx), rounded(object->Top * sy),
                             rounded(object->Width * sx), rounded(object->Height * sy));

@@ -182,7 +182,7 @@ void spool(CupsPrintEngine::Job& job, const QByteArray& pdf, const QByteArray& q
     bool sent = cupsStartDestDocument(CUPS_HTTP_DEFAULT, destination.dest, destination.info, jobId,
                                       jobName.constData(), CUPS_FORMAT_PDF, 0, nullptr,
                                       1) == HTTP_STATUS_CONTINUE;
-    constexpr qsizetype chunk = 64 * 1024;
+    constexpr qsizetype chunk = qsizetype{64} * 1024;
     for (qsizetype offset = 0; sent && offset < pdf.size(); offset += chunk) {
         const qsizetype length = std::min(chunk, pdf.size() - offset);
         sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + offset,
@@ -342,7 +342,7 @@ QString CupsPrintEngine::defaultQueue() {
     if (dest == nullptr) {
         return {};
     }
-    const QString name = QString::fromUtf8(dest->name);
+    QString name = QString::fromUtf8(dest->name);
     cupsFreeDests(1, dest);
     return name;
 }
