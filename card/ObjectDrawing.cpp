@@ -54,9 +54,11 @@ QImage ObjectDrawing::shapedArt(const QImage& picture, const QImage& mask) {
     }
     QImage shaped = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (mask.isNull()) {
-        for (int y = 0; y < shaped.height(); ++y) {
+        const int width = shaped.width();
+        const int height = shaped.height();
+        for (int y = 0; y < height; ++y) {
             auto* line = reinterpret_cast<QRgb*>(shaped.scanLine(y));
-            for (int x = 0; x < shaped.width(); ++x) {
+            for (int x = 0; x < width; ++x) {
                 if ((line[x] & 0xFFFFFFu) == 0xFFFFFFu) {
                     line[x] = 0;
                 }
@@ -70,12 +72,22 @@ QImage ObjectDrawing::shapedArt(const QImage& picture, const QImage& mask) {
         alpha = alpha.scaled(shaped.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                     .convertToFormat(QImage::Format_Grayscale8);
     }
-    // Black in the mask keeps the pixel, white clears it, grey between.
-    for (int y = 0; y < shaped.height(); ++y) {
+    // Black in the mask keeps the pixel, white clears it, grey between. Most of a mask is pure
+    // black or white, so those pixels skip the weighing.
+    const int width = shaped.width();
+    const int height = shaped.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(shaped.scanLine(y));
         const uchar* keep = alpha.constScanLine(y);
-        for (int x = 0; x < shaped.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const uint weight = 255u - keep[x];
+            if (weight == 255u) {
+                continue;
+            }
+            if (weight == 0u) {
+                line[x] = 0;
+                continue;
+            }
             const QRgb pixel = line[x];
             line[x] =
                 qRgba((qRed(pixel) * weight + 127) / 255, (qGreen(pixel) * weight + 127) / 255,
