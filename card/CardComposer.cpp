@@ -107,6 +107,21 @@ QImage CardComposer::compose(Resolution resolution, Observer& observer) const {
     if (!observer.keepGoing()) {
         return {};
     }
+    // The mask is read first (as stored, a palette picture, scanned without converting it): its
+    // hole tells the photo's print size, so the photo decodes while the frame's picture does.
+    const PhotoLoader::Result mask =
+        PhotoLoader::load(print ? ObjectDrawing::derivedPath(frame, QStringLiteral("m.bmp"))
+                                : ObjectDrawing::maskPathOf(frame),
+                          ImagingControl::DefaultMaxDecodeSide);
+    const ImageRegion hole =
+        mask.image.isNull() ? ImageRegion() : ImageRegion::fromColor(mask.image, qRgb(0, 0, 0));
+    const QSize photoSize = printPhotoSize(hole.bounds().size());
+    std::future<PhotoLoader::Result> photoLoad;
+    if (!photoSize.isEmpty()) {
+        photoLoad = std::async(std::launch::async, [&] {
+            return PhotoLoader::loadAtSize(photo.PhotoInProcess.trimmed(), photoSize);
+        });
+    }
     ImagingControl templ;
     templ.LoadImage(print ? ObjectDrawing::derivedPath(frame, QStringLiteral("b.jpg")) : frame, 24);
     observer.stageDone(Stage::TemplateLoaded);
@@ -136,20 +151,17 @@ QImage CardComposer::compose(Resolution resolution, Observer& observer) const {
                    : shaped.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     });
 
-    // The mask is read as stored (a palette picture) and scanned without converting it.
-    const PhotoLoader::Result mask =
-        PhotoLoader::load(print ? ObjectDrawing::derivedPath(frame, QStringLiteral("m.bmp"))
-                                : ObjectDrawing::maskPathOf(frame),
-                          ImagingControl::DefaultMaxDecodeSide);
     // The screen picture of a frame without a hole may come without a mask.
     if (mask.image.isNull() && print) {
         throw ImagingError(mask.error, ImagingError::describe(mask.error));
     }
     observer.stageDone(Stage::MaskLoaded);
     if (!mask.image.isNull()) {
-        templ.setRegion(ImageRegion::fromColor(mask.image, qRgb(0, 0, 0)));
+        templ.setRegion(hole);
     }
-    placePhoto(templ, observer);
+    if (photoLoad.valid()) {
+        placePhoto(templ, photoLoad.get(), photoSize, observer);
+    }
 
     QImage card = templ.image();
     templ.setImage(QImage());
@@ -175,24 +187,30 @@ QImage CardComposer::compose(Resolution resolution, Observer& observer) const {
     return card;
 }
 
-void CardComposer::placePhoto(ImagingControl& templ, Observer& observer) const {
-    const QString path = photo.PhotoInProcess.trimmed();
-    const QSize hole(templ.RegionWidth(), templ.RegionHeight());
-    if (path.isEmpty() || !setup.hasPhoto() || !setup.hasHole() || hole.isEmpty() ||
-        !observer.keepGoing()) {
-        return;
+QSize CardComposer::printPhotoSize(QSize hole) const {
+    if (photo.PhotoInProcess.trimmed().isEmpty() || !setup.hasPhoto() || !setup.hasHole() ||
+        hole.isEmpty()) {
+        return {};
     }
-    // Screen hole to this picture's hole.
+    // Screen hole to this picture's hole; the photo is sized before it is turned, so a quarter
+    // turn swaps the shown width and height.
     const double fx = double(hole.width()) / setup.ScreenHoleWidth;
     const double fy = double(hole.height()) / setup.ScreenHoleHeight;
-    // The photo is sized before it is turned: a quarter turn swaps the shown width and height.
     const bool quarter = PhotoGeometry::isQuarterTurned(photo.RotationFactor);
-    const QSize size(
-        std::max(1, static_cast<int>(std::lround(
-                        fx * (quarter ? setup.ScreenPhotoHeight : setup.ScreenPhotoWidth)))),
-        std::max(1, static_cast<int>(std::lround(
-                        fy * (quarter ? setup.ScreenPhotoWidth : setup.ScreenPhotoHeight)))));
-    const PhotoLoader::Result loaded = PhotoLoader::loadAtSize(path, size);
+    return {std::max(1, static_cast<int>(std::lround(
+                            fx * (quarter ? setup.ScreenPhotoHeight : setup.ScreenPhotoWidth)))),
+            std::max(1, static_cast<int>(std::lround(
+                            fy * (quarter ? setup.ScreenPhotoWidth : setup.ScreenPhotoHeight))))};
+}
+
+void CardComposer::placePhoto(ImagingControl& templ, const PhotoLoader::Result& loaded, QSize size,
+                              Observer& observer) const {
+    const QSize hole(templ.RegionWidth(), templ.RegionHeight());
+    if (!observer.keepGoing()) {
+        return;
+    }
+    const double fx = double(hole.width()) / setup.ScreenHoleWidth;
+    const double fy = double(hole.height()) / setup.ScreenHoleHeight;
     if (loaded.image.isNull()) {
         return;
     }

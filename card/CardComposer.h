@@ -4,6 +4,7 @@
 #include "card/PictureObject.h"
 #include "card/PictureObjects.h"
 #include "card/PrintSetup.h"
+#include "platform/PhotoLoader.h"
 
 #include <QImage>
 #include <QString>
@@ -40,7 +41,10 @@ public:
     QImage compose(Resolution resolution) const;
 
 private:
-    void placePhoto(class ImagingControl& templ, Observer& observer) const;
+    // The photo's size on a picture whose hole is hole; empty when the card prints no photo.
+    QSize printPhotoSize(QSize hole) const;
+    void placePhoto(class ImagingControl& templ, const PhotoLoader::Result& loaded, QSize size,
+                    Observer& observer) const;
 
     PrintSetup setup;
     const PhotoManager& photo;
