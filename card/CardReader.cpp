@@ -60,6 +60,27 @@ QString rerootedArtPath(const QString& stored, const QString& graphicsPath) {
     return graphicsPath + FilePaths::backslashed(rest);
 }
 
+// Clip art lies in the graphics folder. A stored path that climbs out of it ("..\\..\\etc"),
+// or a link inside it that leads out, counts as a missing file: no card makes the program read
+// outside its art. A file not there yet (the disc still to be inserted) is judged by its path.
+bool staysInGraphics(const QString& art, const QString& graphicsPath) {
+    const QString path = FilePaths::native(art);
+    const QString folder = FilePaths::native(graphicsPath);
+    if (!QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + QLatin1Char('/'))) {
+        return false;
+    }
+    const QString real = QFileInfo(path).canonicalFilePath();
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    return real.isEmpty() || realFolder.isEmpty() || real.startsWith(realFolder + QLatin1Char('/'));
+}
+
+// CheckForFile for clip art, which must stay in the graphics folder.
+int checkForArt(const QString& art, const QString& graphicsPath) {
+    const int found = CheckForFile(staysInGraphics(art, graphicsPath) ? art : QString(), true);
+    return found == FileFound && !staysInGraphics(art, graphicsPath) ? CheckForFile(QString(), true)
+                                                                     : found;
+}
+
 void readTextObject(PictureObject& object, const QStringList& group) {
     const QString properties = GetEntryValue(QStringLiteral("Properties"), group);
     if (!properties.isEmpty()) {
@@ -240,7 +261,7 @@ bool ReadCardObjects(bool* discrepancy) {
             object->PictureType = PictureObject::ArtObject;
             object->Source =
                 rerootedArtPath(GetEntryValue(QStringLiteral("Source"), group), graphicsPath);
-            const int found = CheckForFile(object->Source, true);
+            const int found = checkForArt(object->Source, graphicsPath);
             if (found == FileNotFound) {
                 if (discrepancy) {
                     *discrepancy = dropped;

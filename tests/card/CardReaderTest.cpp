@@ -3,6 +3,8 @@
 #include "core/Texts.h"
 #include "tests/card/CardFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <sys/stat.h>
 
 namespace {
@@ -283,6 +285,44 @@ TEST_F(CardReader, MissingClipArtOnThePresentDiscIsDroppedWithOneWarning) {
     EXPECT_FALSE(Model().dataManager->SavedSinceChange());
 }
 
+TEST_F(CardReader, ArtOutsideTheGraphicsFolderOrNotARegularFileCountsAsMissing) {
+    putDiscHelpFile();
+    const QString secret = writeDiscFile(QStringLiteral("secret.bmp"), "not art");
+    const QString outside = env.writeFile(QStringLiteral("outside/leak.bmp"), "not art");
+    QDir(graphics()).mkpath(QStringLiteral("Birthday/Folder.bmp"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(graphics() + QStringLiteral("/Birthday/pipe.bmp")), 0600),
+              0);
+    ASSERT_TRUE(QFile::link(outside, graphics() + QStringLiteral("/Birthday/link.bmp")));
+    ASSERT_TRUE(QFile::exists(secret));
+    const char* const sources[] = {
+        "..\\secret.bmp",
+        "../secret.bmp",
+        "Birthday\\..\\..\\secret.bmp",
+        "..\\..\\..\\..\\..\\..\\..\\..\\etc\\passwd",
+        "E:\\Graphics\\..\\secret.bmp",
+        "Birthday\\link.bmp",
+        "Birthday\\Folder.bmp",
+        "Birthday\\pipe.bmp",
+        "..\\..\\..\\..\\..\\..\\..\\..\\dev\\zero",
+    };
+    for (const char* source : sources) {
+        SCOPED_TRACE(source);
+        env.dialogs.asked.clear();
+        useCard(
+            QStringLiteral("escape.ocd"),
+            objectsCard(QByteArray("Object = art object\r\nSource = ") + source +
+                        "\r\nObject = art object\r\nSource = Birthday\\Balloons\\cakes.bmp\r\n"));
+        ASSERT_EQ(ReadCardHeader(), CardProblem::None);
+        bool discrepancy = false;
+        ASSERT_TRUE(ReadCardObjects(&discrepancy));
+        // Dropped as art missing from the disc, the card's own art kept.
+        EXPECT_TRUE(discrepancy);
+        ASSERT_EQ(Model().pictureObjects->Count(), 1);
+        EXPECT_TRUE(Model().pictureObjects->Item(1)->Source.endsWith(
+            QStringLiteral("\\Birthday\\Balloons\\cakes.bmp")));
+    }
+}
+
 TEST_F(CardReader, CancellingTheDiscPromptStopsTheLoad) {
     useCard(QStringLiteral("nodisc.ocd"),
             objectsCard("Object = text object\r\nSource = //\"kept//\"\r\n"
@@ -414,6 +454,27 @@ TEST_F(CardPhoto, AMissingPhotoAnsweredNoLeavesTheCardWithoutPhoto) {
     EXPECT_TRUE(env.dialogs.asked[0].caption.isEmpty());
     EXPECT_EQ(env.dialogs.asked[1].text, Texts::at(1014));
     EXPECT_EQ(env.dialogs.asked[1].buttons, 0);
+}
+
+TEST_F(CardPhoto, APhotoPathThatIsNotARegularFileCountsAsMissing) {
+    const QString fifo = env.path(QStringLiteral("pipe.jpg"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo), 0600), 0);
+    QDir().mkpath(env.path(QStringLiteral("folder.jpg")));
+    for (const QString& photo :
+         {fifo, env.path(QStringLiteral("folder.jpg")), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(photo.toStdString());
+        env.dialogs.asked.clear();
+        useCard(QStringLiteral("odd.ocd"), photoHeader(photo, ""));
+        ASSERT_EQ(ReadCardHeader(), CardProblem::None);
+        ASSERT_TRUE(ReadCardObjects());
+        env.dialogs.messageAnswers = {7};
+        bool discrepancy = false;
+        ASSERT_TRUE(ReadCardPhoto(&discrepancy));
+        EXPECT_TRUE(discrepancy);
+        EXPECT_TRUE(Model().photoManager->PhotoInProcess.isEmpty());
+        ASSERT_FALSE(env.dialogs.asked.empty());
+        EXPECT_TRUE(env.dialogs.asked[0].text.contains(photo));
+    }
 }
 
 TEST_F(CardPhoto, AMissingPhotoAnsweredCancelStopsTheLoad) {
