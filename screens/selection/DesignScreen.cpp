@@ -468,7 +468,11 @@ bool DesignScreen::eventFilter(QObject* watched, QEvent* event) {
         return Screen::eventFilter(watched, event);
     }
     const int frame = static_cast<int>(found - thumbnails.cbegin());
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // The filter sees every event of the thumbnails, not only the mouse's.
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (mouse == nullptr) {
+        return Screen::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
         thumbnails[frame]->rect().contains(mouse->position().toPoint())) {
         frameClicked(frame);
