@@ -17,6 +17,7 @@
 #include "screens/print/NudgeBox.h"
 #include "screens/print/PagesBox.h"
 #include "screens/print/PrintArt.h"
+#include "screens/print/PrintCurtain.h"
 #include "screens/print/PrintProgressPanel.h"
 #include "screens/print/PrinterPictures.h"
 #include "screens/print/SelectionFrame.h"
@@ -64,18 +65,6 @@ constexpr int spinWidth = 330;
 constexpr QPoint adjustPlace(4300, 2100);
 constexpr int timer1Ms = 2;
 
-// The wizard's curtain: the introduction's background over the whole window.
-class Curtain : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, PrintArt::background(size()));
-    }
-};
-
 QLabel* textLabel(QWidget* parent, const QString& name) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -104,8 +93,7 @@ PrintWizard::PrintWizard()
       heading(textLabel(this, QStringLiteral("lblHeading"))), diagrams(new DiagramPanel(this)),
       feedFrame(new SelectionFrame(feedFrameBorder, this)), loadingPicture(new QLabel(this)),
       adjust(new AdjustPanel(this)), pagesBox(new PagesBox(this)), spin(new SpinButton(this)),
-      Line1(new QFrame(this)), curtain(new Curtain(this)),
-      progressPanel(new PrintProgressPanel(curtain)) {
+      Line1(new QFrame(this)), curtain(new PrintCurtain(this)), progressPanel(curtain->panel()) {
     for (int i = 0; i < 3; ++i) {
         printTestLabels.append(textLabel(this, QStringLiteral("lblPrintTest%1").arg(i)));
         printerLabels.append(textLabel(this, QStringLiteral("lblPrinter%1").arg(i)));
@@ -158,8 +146,6 @@ PrintWizard::PrintWizard()
         buttons.append(button);
     }
 
-    curtain->setObjectName(QStringLiteral("Picture2"));
-    curtain->hide();
     connect(progressPanel, &PrintProgressPanel::cancelClicked, this, [this] {
         if (isBusy() && !printing) {
             return;
@@ -208,9 +194,7 @@ void PrintWizard::Load() {
     spin->setGeometry(Twips::rect(pagesPlace.x() + pagesPlace.width(), pagesPlace.y(), spinWidth,
                                   pagesPlace.height()));
 
-    curtain->setGeometry(rect());
-    curtain->show();
-    curtain->raise();
+    curtain->cover();
     activateWindow();
 
     adjust->setTexts();
@@ -537,24 +521,16 @@ void PrintWizard::SaveNudges() {
     PrinterAlignment::SaveScale(adjust->txtScaleAcross()->value(), adjust->txtScaleDown()->value());
 }
 
-void PrintWizard::StartPrintProgress() {
+void PrintWizard::StartPrintProgress(int caption) {
     Navigator::instance().ProgressOwner = this;
     ::ShowProgress(0);
-    progressPanel->imgCancel()->setCell(52);
-    progressPanel->imgCancel()->setCursor(Qt::ArrowCursor);
-    progressPanel->move((width() - progressPanel->width()) / 2,
-                        (height() - progressPanel->height()) / 2);
-    progressPanel->show();
-    progressPanel->repaint();
-    curtain->repaint();
+    curtain->startProgress(Texts::at(caption));
     printing = true;
 }
 
 bool PrintWizard::TestPrint() {
-    curtain->show();
-    curtain->raise();
-    progressPanel->lblPrinting()->setText(Texts::at(725));
-    StartPrintProgress();
+    curtain->cover();
+    StartPrintProgress(725);
     PrintJob::LoadTestPattern();
     Printing().NumberOfCopies = 1;
     ::BusyCursorOff();
@@ -579,11 +555,9 @@ bool PrintWizard::TestPrint() {
 }
 
 bool PrintWizard::PrintCardsNow() {
-    curtain->show();
-    curtain->raise();
+    curtain->cover();
     QCoreApplication::processEvents();
-    progressPanel->lblPrinting()->setText(Texts::at(723));
-    StartPrintProgress();
+    StartPrintProgress(723);
     Printing().NumberOfCopies = static_cast<qint16>(pagesBox->pages());
 
     const bool result = CardPrint::ComposeAndPrintCard(*this);
@@ -603,8 +577,7 @@ bool PrintWizard::PrintCardsNow() {
 
 void PrintWizard::cancelPrinting() {
     PrintJob::CancelPrinting();
-    progressPanel->hide();
-    curtain->repaint();
+    curtain->stopProgress();
     printing = false;
 }
 

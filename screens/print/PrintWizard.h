@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/PrintFeedback.h"
+#include "screens/print/PrintCurtain.h"
 #include "shell/Screen.h"
 
 #include <QTimer>
@@ -97,7 +98,7 @@ private:
     void chooseFeed(int feedIndex);
     void ApplySuggestion(bool apply);
     void SaveNudges();
-    void StartPrintProgress();
+    void StartPrintProgress(int caption);
     bool TestPrint();
     bool PrintCardsNow();
     void cancelPrinting();
@@ -127,7 +128,7 @@ private:
     PagesBox* pagesBox;
     SpinButton* spin;
     QFrame* Line1;
-    QWidget* curtain;
+    PrintCurtain* curtain;
     PrintProgressPanel* progressPanel;
     QTimer backTimer;
 };
