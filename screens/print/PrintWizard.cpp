@@ -10,9 +10,9 @@
 #include "printing/PrintState.h"
 #include "printing/PrinterAlignment.h"
 #include "screens/print/AdjustPanel.h"
-#include "screens/print/ChoiceTarget.h"
 #include "screens/print/DiagramGeometry.h"
 #include "screens/print/DiagramPanel.h"
+#include "screens/print/FeedChoice.h"
 #include "screens/print/HoldButton.h"
 #include "screens/print/NudgeBox.h"
 #include "screens/print/PagesBox.h"
@@ -20,7 +20,6 @@
 #include "screens/print/PrintCurtain.h"
 #include "screens/print/PrintProgressPanel.h"
 #include "screens/print/PrinterPictures.h"
-#include "screens/print/SelectionFrame.h"
 #include "screens/print/SpinButton.h"
 #include "shell/BusyCursor.h"
 #include "shell/ComicFont.h"
@@ -57,7 +56,6 @@ constexpr int buttonLefts[] = {cancelLeft, helpLeft, backLeft, nextLeft,
 constexpr int headingLeft = 700, headingTop = 360, headingWidth = 8200;
 constexpr QPoint diagramPanelPlace(4355, 1450);
 constexpr int feedTop = 1750, feedSide = 2400, feedGap = 100, feedCaptionTop = 4400;
-constexpr int feedFrameBorder = 3;
 constexpr int dividerX = 4800, dividerTop = 800, dividerBottom = 5600;
 const QRect loadingPlace(800, 2400, 3300, 3500);
 const QRect pagesPlace(6600, 2800, 900, 480);
@@ -91,27 +89,18 @@ qint16 roundedNudge(double value) {
 PrintWizard::PrintWizard()
     : Screen(PrintWizardId, windowWidth, windowHeight, 714),
       heading(textLabel(this, QStringLiteral("lblHeading"))), diagrams(new DiagramPanel(this)),
-      feedFrame(new SelectionFrame(feedFrameBorder, this)), loadingPicture(new QLabel(this)),
-      adjust(new AdjustPanel(this)), pagesBox(new PagesBox(this)), spin(new SpinButton(this)),
-      Line1(new QFrame(this)), curtain(new PrintCurtain(this)), progressPanel(curtain->panel()) {
+      feeds(new FeedChoice(this)), loadingPicture(new QLabel(this)), adjust(new AdjustPanel(this)),
+      pagesBox(new PagesBox(this)), spin(new SpinButton(this)), Line1(new QFrame(this)),
+      curtain(new PrintCurtain(this)), progressPanel(curtain->panel()) {
     for (int i = 0; i < 3; ++i) {
         printTestLabels.append(textLabel(this, QStringLiteral("lblPrintTest%1").arg(i)));
         printerLabels.append(textLabel(this, QStringLiteral("lblPrinter%1").arg(i)));
     }
-    const int feedTexts[] = {707, 708, 709};
-    for (int f = 0; f < 3; ++f) {
-        auto* picture = new ChoiceTarget(Texts::at(feedTexts[f]), this);
-        picture->setObjectName(QStringLiteral("picPrinter%1").arg(f));
-        picture->setScaledContents(true);
-        picture->hide();
-        connect(picture, &ChoiceTarget::chosen, this, [this, f] { chooseFeed(f); });
-        connect(picture, &ChoiceTarget::chosenAndConfirmed, this, [this, f] {
-            chooseFeed(f);
-            buttonClicked(Next);
-        });
-        feedPictures.append(picture);
-    }
-    feedFrame->setObjectName(QStringLiteral("Shape2"));
+    connect(feeds, &FeedChoice::chosen, this, &PrintWizard::chooseFeed);
+    connect(feeds, &FeedChoice::chosenAndConfirmed, this, [this](int f) {
+        chooseFeed(f);
+        buttonClicked(Next);
+    });
     loadingPicture->setObjectName(QStringLiteral("picSpecificPrinter0"));
     loadingPicture->setGeometry(Twips::rect(loadingPlace.x(), loadingPlace.y(),
                                             loadingPlace.width(), loadingPlace.height()));
@@ -237,10 +226,7 @@ void PrintWizard::ShowStep(int n) {
         label->hide();
     }
     diagrams->hide();
-    for (ChoiceTarget* picture : std::as_const(feedPictures)) {
-        picture->hide();
-    }
-    feedFrame->hide();
+    feeds->hide();
     loadingPicture->hide();
     adjust->hide();
     pagesBox->hide();
@@ -334,20 +320,16 @@ void PrintWizard::showButtons(std::initializer_list<int> shown) {
 
 void PrintWizard::ShowFeedChoice() {
     const int left = (windowWidth - 3 * feedSide - 2 * feedGap) / 2;
-    const PictureSheet& sheet = PrinterPictures::feeds();
+    QRect places[FeedChoice::Feeds];
     const int captions[] = {707, 708, 709};
-    for (int f = 0; f < 3; ++f) {
-        ChoiceTarget* picture = feedPictures[f];
-        picture->setGeometry(
-            Twips::rect(left + f * (feedSide + feedGap), feedTop, feedSide, feedSide));
-        picture->setPixmap(sheet.cellPicture(PrinterPictures::normalCell(f)));
-        picture->show();
+    for (int f = 0; f < FeedChoice::Feeds; ++f) {
+        places[f] = QRect(left + f * (feedSide + feedGap), feedTop, feedSide, feedSide);
         QLabel* caption = printerLabels[f];
         caption->setText(Texts::at(captions[f]));
         place(caption, left + f * (feedSide + feedGap), feedCaptionTop, feedSide, 500, 13, true);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    feedFrame->hide();
+    feeds->showAt(places);
     feed =
         ReadSetting(QStringLiteral("Printer Type"), QStringLiteral("-1"), printingSection).toInt();
     if (feed >= 0 && feed < 3) {
@@ -358,16 +340,7 @@ void PrintWizard::ShowFeedChoice() {
 }
 
 void PrintWizard::chooseFeed(int chosen) {
-    const PictureSheet& sheet = PrinterPictures::feeds();
-    for (int f = 0; f < 3; ++f) {
-        feedPictures[f]->setPixmap(sheet.cellPicture(f == chosen ? PrinterPictures::chosenCell(f)
-                                                                 : PrinterPictures::normalCell(f)));
-    }
-    const int border = feedFrame->borderWidth();
-    feedFrame->setGeometry(
-        feedPictures[chosen]->geometry().adjusted(-border, -border, border, border));
-    feedFrame->show();
-    feedFrame->raise();
+    feeds->choose(chosen);
     feed = chosen;
 }
 

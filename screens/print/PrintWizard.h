@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/PrintFeedback.h"
+#include "screens/print/FeedChoice.h"
 #include "screens/print/PrintCurtain.h"
 #include "shell/Screen.h"
 
@@ -59,8 +60,8 @@ public:
     QLabel* lblPrintTest(int index) const { return printTestLabels[index]; }
     QLabel* lblPrinter(int index) const { return printerLabels[index]; }
     DiagramPanel* picAdjust() const { return diagrams; }
-    ChoiceTarget* picPrinter(int feedIndex) const { return feedPictures[feedIndex]; }
-    SelectionFrame* Shape2() const { return feedFrame; }
+    ChoiceTarget* picPrinter(int feedIndex) const { return feeds->picture(feedIndex); }
+    SelectionFrame* Shape2() const { return feeds->frame(); }
     QLabel* picSpecificPrinter() const { return loadingPicture; }
     AdjustPanel* Picture1() const { return adjust; }
     PagesBox* txtNumberOfCopies() const { return pagesBox; }
@@ -121,8 +122,7 @@ private:
     QVector<QLabel*> printTestLabels;
     QVector<QLabel*> printerLabels;
     DiagramPanel* diagrams;
-    QVector<ChoiceTarget*> feedPictures;
-    SelectionFrame* feedFrame;
+    FeedChoice* feeds;
     QLabel* loadingPicture;
     AdjustPanel* adjust;
     PagesBox* pagesBox;
