@@ -2,12 +2,11 @@
 #include "core/Texts.h"
 #include "platform/ImagingError.h"
 #include "screens/editor/PhotoComposer.h"
+#include "tests/common/LargeCard.h"
 #include "tests/editor/PhotoEditorFixture.h"
 
 #include <QFile>
 #include <QtEndian>
-#include <cstdio>
-#include <jpeglib.h>
 #include <sys/resource.h>
 #include <vector>
 #include <zlib.h>
@@ -20,35 +19,6 @@ long peakMemoryKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-// A JPEG of size written a row at a time, so making it takes no picture-sized memory: left half
-// red, right half blue, which compresses to little.
-void writeJpeg(const QString& path, QSize size) {
-    FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
-    ASSERT_NE(out, nullptr);
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, out);
-    info.image_width = static_cast<JDIMENSION>(size.width());
-    info.image_height = static_cast<JDIMENSION>(size.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<size_t>(size.width()) * 3, 0);
-    for (int x = 0; x < size.width(); ++x) {
-        row[static_cast<size_t>(x) * 3 + (x < size.width() / 2 ? 0 : 2)] = 255;
-    }
-    JSAMPROW rows[] = {row.data()};
-    while (info.next_scanline < info.image_height) {
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::fclose(out);
 }
 
 void appendChunk(QByteArray& png, const char* type, const QByteArray& data) {
@@ -98,7 +68,7 @@ using HugePhotoTest = PhotoEditorFixture;
 
 TEST_F(HugePhotoTest, AFiftyMegapixelJpegFillsTheHoleWithinTheMemoryBudget) {
     const QString path = env.path(QStringLiteral("huge.jpg"));
-    writeJpeg(path, {8660, 5774});
+    ASSERT_TRUE(LargeCard::WriteJpeg(path, {8660, 5774}));
     ASSERT_LT(QFileInfo(path).size(), 8 * 1024 * 1024);
     insert(path);
     EXPECT_LT(peakMemoryKb(), peakLimitKb);
