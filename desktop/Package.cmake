@@ -4,11 +4,13 @@ set(CPACK_PACKAGE_NAME tessaly)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "make picture cards and print them on perforated card paper")
+# Debian's description lines are at most 80 characters long.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tessaly makes picture cards for birthdays, holidays and every other occasion: pick an
-occasion, a frame style and a frame, put a photo into the frame and adjust it, drag clip art
-and greetings onto the card, type your own words, save the card and open it again. Cards print
-three to a sheet of perforated Letter card paper, on a CUPS printer or into a PDF file, lined up
+    "Tessaly makes picture cards for birthdays, holidays and every other
+occasion: pick an occasion, a frame style and a frame, put a photo into the
+frame and adjust it, drag clip art and greetings onto the card, type your own
+words, save the card and open it again. Cards print three to a sheet of
+perforated Letter card paper, on a CUPS printer or into a PDF file, lined up
 with the perforations by a test sheet and a short wizard.")
 set(TESSALY_PACKAGE_MAINTAINER "Tessaly maintainers <maintainers@tessaly.varno.example>"
     CACHE STRING "The Maintainer field of the Debian package")
