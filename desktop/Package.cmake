@@ -18,6 +18,8 @@ set(CPACK_PACKAGE_CONTACT ${TESSALY_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_STRIP_FILES ON)
+# As Debian compresses its own packages.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The libraries that the programs link are found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What Qt and the program load by name at run time, which no binary links: the TIFF and WebP
