@@ -32,6 +32,8 @@ void registerScreens(Navigator& navigator) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessaly"));
+    // Ties the windows to the launcher entry, whose icon and name the desktop shows for them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.varno.Tessaly"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     Registry registry(Registry::defaultPath());

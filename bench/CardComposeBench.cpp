@@ -83,7 +83,7 @@ QStringList discArt() {
 class BenchCard {
 public:
     explicit BenchCard(const QString& photoPath) {
-        FontSystem::installProgramFonts(QCoreApplication::applicationDirPath());
+        FontSystem::installProgramFonts();
         const QString disc = discFolder();
         App().ApplicationDrive = disc;
         App().LineEndMarker = QChar(31);

@@ -5,9 +5,9 @@
 #include "core/AppState.h"
 #include "platform/Dialogs.h"
 #include "platform/FilePaths.h"
+#include "platform/ProgramFiles.h"
 
 #include <QAtomicInt>
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -184,7 +184,7 @@ QString DataManager::DefaultCatalogueFile() {
     if (!overridden.isEmpty()) {
         return overridden;
     }
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Tessaly.db");
+    return ProgramFiles::path(QStringLiteral("Tessaly.db"));
 }
 
 QString DataManager::GraphicsPath() const {

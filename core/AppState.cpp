@@ -1,8 +1,7 @@
 #include "core/AppState.h"
 
 #include "core/Settings.h"
-
-#include <QCoreApplication>
+#include "platform/ProgramFiles.h"
 
 AppState& App() {
     static AppState state;
@@ -12,7 +11,7 @@ AppState& App() {
 QString ResolveApplicationDrive() {
     QString drive = ReadSetting(QStringLiteral("CDDrive"), QString(), QString()).trimmed();
     if (drive.isEmpty()) {
-        return QCoreApplication::applicationDirPath() + QStringLiteral("/disc");
+        return ProgramFiles::path(QStringLiteral("disc"));
     }
     // A bare drive letter, as the Windows installation wrote it.
     if (drive.size() == 1 && drive[0].isLetter()) {

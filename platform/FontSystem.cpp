@@ -1,5 +1,7 @@
 #include "platform/FontSystem.h"
 
+#include "platform/ProgramFiles.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <vector>
@@ -40,9 +42,9 @@ bool FontSystem::addTemporaryFont(const QString& file) {
     return QFontDatabase::addApplicationFont(file) >= 0;
 }
 
-void FontSystem::installProgramFonts(const QString& folder) {
-    addTemporaryFont(folder + QStringLiteral("/Comic.ttf"));
-    addTemporaryFont(folder + QStringLiteral("/Comicbd.ttf"));
+void FontSystem::installProgramFonts() {
+    addTemporaryFont(ProgramFiles::path(QStringLiteral("Comic.ttf")));
+    addTemporaryFont(ProgramFiles::path(QStringLiteral("Comicbd.ttf")));
     installSubstitutes();
 }
 

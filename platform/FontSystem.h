@@ -14,9 +14,9 @@ QStringList families();
 // Adds a font file for this run only; false when the file cannot be used.
 bool addTemporaryFont(const QString& file);
 
-// Adds the program's own fonts ("Comic.ttf" and "Comicbd.ttf" from folder) for this run and
-// installs the substitutes, as the program does when it starts.
-void installProgramFonts(const QString& folder);
+// Adds the program's own fonts ("Comic.ttf" and "Comicbd.ttf", see ProgramFiles) for this run
+// and installs the substitutes, as the program does when it starts.
+void installProgramFonts();
 
 // Maps "Comic Sans MS", "Arial", "MS Sans Serif", "Times New Roman" and "Courier New" to the
 // installed free fonts with the same role (rounded, sans-serif, serif, monospaced).

@@ -73,7 +73,7 @@ void Startup::LoadFontFamilies() {
 }
 
 void Startup::InstallFonts() {
-    FontSystem::installProgramFonts(QCoreApplication::applicationDirPath());
+    FontSystem::installProgramFonts();
 }
 
 void Startup::RegisterHelpFile() {

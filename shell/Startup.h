@@ -15,7 +15,7 @@ public:
     // Reads the command line (all arguments as one text).
     static void ReadCommandLine(const QString& commandLine);
     static void LoadFontFamilies();
-    // Adds "Comic.ttf" and "Comicbd.ttf" from the program's folder for this run.
+    // Adds "Comic.ttf" and "Comicbd.ttf" from the program's files for this run.
     static void InstallFonts();
     // Records where the help file lies.
     static void RegisterHelpFile();

@@ -68,7 +68,7 @@ QString CardTool::Usage() {
         "\n"
         "options:\n"
         "  --disc DIR            the application disc (default: the \"CDDrive\" setting)\n"
-        "  --catalogue FILE      the catalogue (default: Tessaly.db beside the program)\n"
+        "  --catalogue FILE      the catalogue (default: the program's Tessaly.db)\n"
         "  --settings FILE       the settings file (default: the user's settings)\n"
         "  --media-wait SECONDS  how long to wait for a file on slow media (default 10)\n"
         "\n"

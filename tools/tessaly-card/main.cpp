@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     // Cards are composed and measured without any display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    FontSystem::installProgramFonts(QCoreApplication::applicationDirPath());
+    FontSystem::installProgramFonts();
     QString error;
     const auto options = CardTool::Parse(application.arguments().mid(1), &error);
     if (!options) {
