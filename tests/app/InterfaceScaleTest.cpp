@@ -1,4 +1,5 @@
 #include "core/InterfaceScale.h"
+#include "shell/DevicePixels.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -75,6 +76,11 @@ TEST(InterfaceScale, ReadsQtsVariablesFromTheEnvironment) {
     if (wasSet) {
         qputenv("QT_SCREEN_SCALE_FACTORS", saved);
     }
+}
+
+// The test programs also run with Qt's factor set: the program's pictures must follow it.
+TEST(InterfaceScale, QtsFactorIsTheRatioThePicturesArePaintedAt) {
+    EXPECT_EQ(DevicePixels::ratio(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
 }
 
 } // namespace
