@@ -61,6 +61,9 @@ public:
     // The controls that RepaintArtInRects redraws, in index order.
     QList<ArtView*> artInRects(const Edges& first, const Edges& second, int except) const;
 
+    // What draws the card area when the interface is enlarged.
+    SharpCard& sharpCard() { return sharp; }
+
     // The text of a text object drawn as the control shows it: the lines inside a one-pixel
     // border, the rest clear; `pixels` device pixels for each logical one.
     static QImage textImage(const PictureObject& object, qreal pixels = 1);

@@ -45,9 +45,12 @@ QImage SharpCard::picture(const ImagingControl& card, const QSize& pixels) {
     if (!hole.isNull() && !card.image().isNull()) {
         QImage inHole =
             resized(card.image().convertToFormat(QImage::Format_ARGB32_Premultiplied), pixels);
+        if (photo) {
+            const Photo sharper = photo(qreal(pixels.width()) / card.image().width());
+            QPainter(&inHole).drawImage(sharper.at, sharper.image);
+        }
         inHole.setAlphaChannel(hole);
-        QPainter painter(&shown);
-        painter.drawImage(0, 0, inHole);
+        QPainter(&shown).drawImage(0, 0, inHole);
     }
     return shown;
 }

@@ -59,6 +59,21 @@ TEST_F(SharpCardTest, TakesTheFrameFromItsPrintPictureAndThePhotoFromTheCardInTh
     EXPECT_TRUE(near(shown.pixel(100, 10), Qt::red));
 }
 
+TEST_F(SharpCardTest, DrawsThePhotoAfreshAtTheLargerSizeInsideTheHoleOnly) {
+    QList<qreal> scales;
+    sharp.setPhoto([&](qreal scale) {
+        scales.append(scale);
+        return SharpCard::Photo{solid({100, 100}, Qt::yellow), {10, 10}};
+    });
+    const QImage shown = sharp.picture(card, {160, 80});
+    EXPECT_EQ(scales, QList<qreal>{4});
+    EXPECT_TRUE(near(shown.pixel(50, 50), Qt::yellow));
+    // In the hole but off the photo: the card as composed.
+    EXPECT_TRUE(near(shown.pixel(5, 5), Qt::blue));
+    // The photo reaches past the hole, where the frame hides it.
+    EXPECT_TRUE(near(shown.pixel(100, 50), Qt::red));
+}
+
 TEST_F(SharpCardTest, FollowsTheCardAsItChanges) {
     sharp.picture(card, {80, 40});
     card.setImage(solid({40, 20}, Qt::green));
