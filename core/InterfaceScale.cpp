@@ -6,7 +6,7 @@
 #include <cmath>
 
 InterfaceScale::Environment InterfaceScale::Environment::current() {
-    // Qt reads these at start-up; any one of them means the user has chosen how Qt scales.
+    // Qt reads these at start-up; any one of them set means the user has chosen how Qt scales.
     constexpr std::array qtVariables{"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                                      "QT_ENABLE_HIGHDPI_SCALING",
                                      "QT_SCALE_FACTOR_ROUNDING_POLICY"};
@@ -14,7 +14,7 @@ InterfaceScale::Environment InterfaceScale::Environment::current() {
     environment.tessalyScale = qgetenv("TESSALY_SCALE");
     environment.qtScaling =
         std::any_of(qtVariables.begin(), qtVariables.end(),
-                    [](const char* name) { return qEnvironmentVariableIsSet(name); });
+                    [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
     return environment;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -62,19 +63,32 @@ TEST(InterfaceScale, LooksAtTheScreenOnlyWhenTheFactorDependsOnIt) {
     EXPECT_FALSE(InterfaceScale::needsScreen({"", true}));
 }
 
-TEST(InterfaceScale, ReadsQtsVariablesFromTheEnvironment) {
-    const QByteArray saved = qgetenv("QT_SCREEN_SCALE_FACTORS");
-    const bool wasSet = qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
-    qputenv("QT_SCREEN_SCALE_FACTORS", "1.5");
-    EXPECT_TRUE(InterfaceScale::Environment::current().qtScaling);
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR") &&
-        !qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING") &&
-        !qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
-        EXPECT_FALSE(InterfaceScale::Environment::current().qtScaling);
+// Each of Qt's own scaling variables hands scaling to Qt; TESSALY_SCALE is read as it is.
+TEST(InterfaceScale, ReadsTheEnvironment) {
+    const char* const names[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                                 "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY",
+                                 "TESSALY_SCALE"};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const char* name : names) {
+        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                        : std::nullopt);
+        qunsetenv(name);
     }
-    if (wasSet) {
-        qputenv("QT_SCREEN_SCALE_FACTORS", saved);
+    EXPECT_FALSE(InterfaceScale::Environment::current().qtScaling);
+    for (const char* name : {names[0], names[1], names[2], names[3]}) {
+        SCOPED_TRACE(name);
+        qputenv(name, "1");
+        EXPECT_TRUE(InterfaceScale::Environment::current().qtScaling);
+        qunsetenv(name);
+    }
+    qputenv("TESSALY_SCALE", "2.5");
+    EXPECT_EQ(InterfaceScale::Environment::current().tessalyScale, "2.5");
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i]) {
+            qputenv(names[i], *saved[i]);
+        } else {
+            qunsetenv(names[i]);
+        }
     }
 }
 
