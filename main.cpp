@@ -1,6 +1,8 @@
 #include "card/AppModel.h"
+#include "core/InterfaceScale.h"
 #include "platform/CupsPrintEngine.h"
 #include "platform/Registry.h"
+#include "platform/ScreenProbe.h"
 #include "platform/SingleInstance.h"
 #include "screens/editor/CreationScreen.h"
 #include "screens/print/PrintIntroScreen.h"
@@ -17,6 +19,16 @@
 
 namespace {
 
+// Qt reads its scale factor when the application object is made, so it is chosen before that.
+void chooseScale(int argc, char** argv) {
+    const InterfaceScale::Environment environment = InterfaceScale::Environment::current();
+    const QSize available =
+        InterfaceScale::needsScreen(environment) ? ScreenProbe::availableSize(argc, argv) : QSize();
+    if (const std::optional<double> factor = InterfaceScale::factor(available, environment)) {
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*factor));
+    }
+}
+
 void registerScreens(Navigator& navigator) {
     navigator.registerScreen(SplashScreenId, [] { return new SplashScreen; });
     navigator.registerScreen(WelcomeScreenId, [] { return new WelcomeScreen; });
@@ -30,6 +42,7 @@ void registerScreens(Navigator& navigator) {
 } // namespace
 
 int main(int argc, char** argv) {
+    chooseScale(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessaly"));
     // Ties the windows to the launcher entry, whose icon and name the desktop shows for them.

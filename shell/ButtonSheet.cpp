@@ -1,6 +1,7 @@
 #include "shell/ButtonSheet.h"
 
 #include "core/Ornaments.h"
+#include "shell/DevicePixels.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -158,10 +159,10 @@ void paintButton(QPainter& painter, QPointF origin, const Button& button, bool p
     painter.drawText(textArea, Qt::AlignCenter, label);
 }
 
-QImage paintSheet() {
-    QImage sheet(ButtonSheet::Columns * ButtonSheet::CellWidth,
-                 ButtonSheet::Rows * ButtonSheet::CellHeight, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(Qt::transparent);
+QImage paintSheet(qreal ratio) {
+    QImage sheet = DevicePixels::canvas(QSize(ButtonSheet::Columns * ButtonSheet::CellWidth,
+                                              ButtonSheet::Rows * ButtonSheet::CellHeight),
+                                        ratio);
     QPainter painter(&sheet);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const auto pictureOrigin = [](int cell) {
@@ -184,9 +185,21 @@ QImage paintSheet() {
 
 } // namespace
 
-const QImage& ButtonSheet::sheet() {
-    static const QImage painted = paintSheet();
-    return painted;
+const QImage& ButtonSheet::sheet(qreal ratio) {
+    // A screen only ever asks at one ratio besides the design's own.
+    static const QImage design = paintSheet(1);
+    static QImage sharp;
+    if (ratio == 1) {
+        return design;
+    }
+    if (sharp.devicePixelRatio() != ratio) {
+        sharp = paintSheet(ratio);
+    }
+    return sharp;
+}
+
+QPixmap ButtonSheet::piece(const QRect& area) {
+    return DevicePixels::piece(sheet(DevicePixels::ratio()), area);
 }
 
 QPixmap ButtonSheet::cell(int number) {
@@ -195,7 +208,7 @@ QPixmap ButtonSheet::cell(int number) {
     }
     const QRect area((number % Columns) * CellWidth + PictureLeft, (number / Columns) * CellHeight,
                      PictureWidth, PictureHeight);
-    return QPixmap::fromImage(sheet().copy(area));
+    return piece(area);
 }
 
 QString ButtonSheet::label(int number) {

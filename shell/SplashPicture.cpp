@@ -1,6 +1,7 @@
 #include "shell/SplashPicture.h"
 
 #include "core/Ornaments.h"
+#include "shell/DevicePixels.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -35,7 +36,7 @@ void drawBalloon(QPainter& painter, QPointF centre, double radius, const QColor&
 } // namespace
 
 QPixmap SplashPicture::picture(const QSize& size) {
-    QPixmap pixmap(size);
+    QPixmap pixmap = DevicePixels::pixmap(size);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -46,7 +47,7 @@ QPixmap SplashPicture::picture(const QSize& size) {
     sky.setColorAt(0, QColor(0x7B, 0x5E, 0xB8));
     sky.setColorAt(0.55, QColor(0xB3, 0x8C, 0xD9));
     sky.setColorAt(1, QColor(0xF4, 0xC6, 0xD7));
-    painter.fillRect(pixmap.rect(), sky);
+    painter.fillRect(QRect(QPoint(), size), sky);
 
     // Confetti, the same every time.
     QRandomGenerator random(20261211);

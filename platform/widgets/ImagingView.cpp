@@ -25,6 +25,11 @@ void ImagingView::setBorderVisible(bool visible) {
     }
 }
 
+void ImagingView::setSharperPicture(SharperPicture source) {
+    sharper = std::move(source);
+    invalidate();
+}
+
 void ImagingView::invalidate() {
     cacheValid = false;
     update();
@@ -41,6 +46,11 @@ const QPixmap& ImagingView::shownPixmap(const QSize& size, qreal pixelRatio) {
         return cache;
     }
     QImage shown = imaging.image();
+    if (sharper && (shown.width() < deviceSize.width() || shown.height() < deviceSize.height())) {
+        if (const QImage better = sharper(deviceSize); !better.isNull()) {
+            shown = better;
+        }
+    }
     if (imaging.UseTransparentColor()) {
         shown = PixelOperations::keyedOut(shown, imaging.TransparentColor());
     }

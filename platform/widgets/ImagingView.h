@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 // The widget that shows an image object: the card area, the objects on the card, the palette
 // items, the thumbnails. It owns its ImagingControl and is its display; the
@@ -26,6 +27,12 @@ public:
     bool borderVisible() const { return border; }
     void setBorderVisible(bool visible);
 
+    // Where the control's picture has fewer pixels than the device pixels it covers on the
+    // screen, the view asks this for the same picture drawn at that device size, so that an
+    // enlarged interface stays sharp; a null answer, or none set, enlarges the control's picture.
+    using SharperPicture = std::function<QImage(const QSize& deviceSize)>;
+    void setSharperPicture(SharperPicture source);
+
     // Free text that the owner keeps with the view.
     QString tag() const { return tagText; }
     void setTag(const QString& text) { tagText = text; }
@@ -42,6 +49,7 @@ private:
     ImagingControl imaging;
     bool border = false;
     QString tagText;
+    SharperPicture sharper;
     // The image as drawn (scaled, transparent colour removed), made again only after a change.
     QPixmap cache;
     bool cacheValid = false;

@@ -38,6 +38,7 @@ CardCanvas::CardCanvas(QWidget* window)
     setObjectName(QStringLiteral("LEADTemplate"));
     setAccessibleName(QStringLiteral("Card"));
     control().setDisplayFit(ImagingControl::DisplayFit::Stretch);
+    setSharperPicture([this](const QSize& pixels) { return sharp.picture(control(), pixels); });
     createArt(0);
 }
 
@@ -66,12 +67,13 @@ int CardCanvas::highestArtIndex() const {
     return views.isEmpty() ? 0 : views.lastKey();
 }
 
-QImage CardCanvas::textImage(const PictureObject& object) {
+QImage CardCanvas::textImage(const PictureObject& object, qreal pixels) {
     const QSize size = Twips::size(object.BitmapWidth + 30, object.BitmapHeight + 30);
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    QImage image(size.expandedTo(QSize(1, 1)) * pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.drawImage(1, 1, TextDrawing::RenderTextObject(object, 1.0 / Twips::PerPixel));
+    painter.drawImage(QPointF(pixels, pixels),
+                      TextDrawing::RenderTextObject(object, pixels / Twips::PerPixel));
     return image;
 }
 
@@ -87,6 +89,11 @@ ArtView* CardCanvas::ShowCardObject(PictureObject& object, int n) {
         const DataManager* catalogue = Model().dataManager.get();
         view->setAccessibleName(
             ArtName(object.Source, catalogue ? catalogue->GraphicsPath() : QString()));
+        // The screen picture is drawn for one device pixel a pixel; the print picture has
+        // the pixels for more.
+        view->setSharperPicture([path = object.Source](const QSize& pixels) {
+            return ObjectDrawing::printedArt(path, pixels);
+        });
         try {
             ObjectDrawing::loadShapedArt(view->control(), object.Source);
         } catch (const ImagingError&) {
@@ -97,6 +104,10 @@ ArtView* CardCanvas::ShowCardObject(PictureObject& object, int n) {
         view->moveTo(object.Left, object.Top, object.BitmapWidth + 30, object.BitmapHeight + 30);
         view->control().setDisplayFit(ImagingControl::DisplayFit::Actual);
         view->control().setImage(textImage(object));
+        view->setSharperPicture(
+            [object, logical = view->control().image().size()](const QSize& pixels) {
+                return textImage(object, qreal(pixels.height()) / logical.height());
+            });
         view->setAccessibleName(textOf(object));
         view->show();
         view->raise();

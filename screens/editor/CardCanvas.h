@@ -3,6 +3,7 @@
 #include "card/PictureObjects.h"
 #include "platform/widgets/ImagingView.h"
 #include "screens/editor/PointerTarget.h"
+#include "screens/editor/SharpCard.h"
 
 #include <QList>
 #include <QMap>
@@ -60,12 +61,16 @@ public:
     // The controls that RepaintArtInRects redraws, in index order.
     QList<ArtView*> artInRects(const Edges& first, const Edges& second, int except) const;
 
+    // What draws the card area when the interface is enlarged.
+    SharpCard& sharpCard() { return sharp; }
+
     // The text of a text object drawn as the control shows it: the lines inside a one-pixel
-    // border, the rest clear.
-    static QImage textImage(const PictureObject& object);
+    // border, the rest clear; `pixels` device pixels for each logical one.
+    static QImage textImage(const PictureObject& object, qreal pixels = 1);
 
 private:
     QRect rectangle;
     QMap<int, ArtView*> views;
     HoleOverlay* overlay;
+    SharpCard sharp;
 };

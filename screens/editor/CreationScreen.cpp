@@ -140,6 +140,7 @@ void CreationScreen::buildControls() {
     // The stars are painted with the background; the bar only takes drops.
     ImageStarBar->setGeometry(EditorArt::starBarArea);
 
+    LEADTemplate->sharpCard().setPhoto([this](qreal scale) { return composer->shownAt(scale); });
     const EditorArt::Pointer photoPointer = EditorArt::photoPointer(devicePixelRatioF());
     LEADTemplate->lblInvisible()->setCursor(
         QCursor(photoPointer.picture, photoPointer.hotSpot.x(), photoPointer.hotSpot.y()));

@@ -20,8 +20,12 @@ void PaletteItem::moveTo(qint32 left, qint32 top, qint32 width, qint32 height) {
 void PaletteItem::setArt(const QString& path) {
     if (path.isEmpty()) {
         control().setBitmapDataPath(QString());
+        setSharperPicture({});
         return;
     }
+    // On an enlarged interface the print picture gives the pixels that the screen picture lacks.
+    setSharperPicture(
+        [path](const QSize& pixels) { return ObjectDrawing::printedArt(path, pixels); });
     ObjectDrawing::loadShapedArt(control(), path);
 }
 

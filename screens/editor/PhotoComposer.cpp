@@ -111,6 +111,19 @@ void PhotoComposer::TemplateCombine() {
         {-1, -1, -1, -1}, false, -1);
 }
 
+SharpCard::Photo PhotoComposer::shownAt(qreal scale) const {
+    if (!showsPhoto()) {
+        return {};
+    }
+    const QSize size = PhotoGeometry::zoomedSize(PhotoTemp.size(), photoState().ZoomFactor) * scale;
+    const QRect hole = HoleRect();
+    const PhotoPipeline::ShownPart part =
+        PhotoPipeline::shownPart(PhotoPipeline::zoomed(PhotoTemp, decoded, size), photoState(),
+                                 offsets() * scale, hole.size() * scale);
+    // As TemplateCombine places it: the photo's offset point at the hole's top-left corner.
+    return {part.image, hole.topLeft() * scale + part.origin - offsets() * scale};
+}
+
 QRect PhotoComposer::HoleRect() const {
     const ImagingControl& templ = editor.canvas().control();
     return {templ.RegionLeft(), templ.RegionTop(), templ.RegionWidth(), templ.RegionHeight()};

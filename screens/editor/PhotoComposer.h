@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ImagingControl.h"
+#include "screens/editor/SharpCard.h"
 
 #include <QImage>
 #include <QPoint>
@@ -47,6 +48,9 @@ public:
     // The shown photo's size, turned.
     QSize shownSize() const;
     QSize fittedSize() const { return PhotoTemp.size(); }
+    // The shown photo derived again at `scale` times its size, from the decoded photo's detail,
+    // for an enlarged interface.
+    SharpCard::Photo shownAt(qreal scale) const;
 
 private:
     CardEditor& editor;

@@ -1,12 +1,17 @@
 #include "screens/print/PictureSheet.h"
 
+#include "shell/DevicePixels.h"
+
+#include <algorithm>
+
+qreal PictureSheet::sharpness() {
+    return std::max<qreal>(2, DevicePixels::ratio());
+}
+
 PictureSheet::PictureSheet(int columns, int rows, const QSize& cellSize)
     : across(columns), down(rows), cell(cellSize),
-      picture(QSize(columns * cellSize.width(), rows * cellSize.height()) * Sharpness,
-              QImage::Format_ARGB32_Premultiplied) {
-    picture.setDevicePixelRatio(Sharpness);
-    picture.fill(Qt::transparent);
-}
+      picture(DevicePixels::canvas(QSize(columns * cellSize.width(), rows * cellSize.height()),
+                                   sharpness())) {}
 
 QRect PictureSheet::cellRect(int number) const {
     return {(number % across) * cell.width(), (number / across) * cell.height(), cell.width(),
@@ -17,8 +22,5 @@ QPixmap PictureSheet::cellPicture(int number) const {
     if (number < 0 || number >= across * down) {
         return {};
     }
-    const QRect area = cellRect(number);
-    QImage part = picture.copy(QRect(area.topLeft() * Sharpness, area.size() * Sharpness));
-    part.setDevicePixelRatio(Sharpness);
-    return QPixmap::fromImage(part);
+    return DevicePixels::piece(picture, cellRect(number));
 }

@@ -5,10 +5,11 @@
 #include <QSize>
 
 // A picture divided into a grid of equal cells, numbered row by row from 0. The picture is
-// painted at twice its size, so that its cells stay sharp on large screens.
+// painted at least at twice its size, and at the screens' device pixel ratio when that is more,
+// so that its cells stay sharp on large screens.
 class PictureSheet {
 public:
-    static constexpr int Sharpness = 2;
+    static qreal sharpness();
 
     PictureSheet() = default;
     PictureSheet(int columns, int rows, const QSize& cellSize);

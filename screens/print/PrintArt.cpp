@@ -2,6 +2,7 @@
 
 #include "core/Ornaments.h"
 #include "core/ProgramColours.h"
+#include "shell/DevicePixels.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,14 +14,10 @@ namespace {
 
 using ProgramColours::party;
 
-constexpr int sharp = PictureSheet::Sharpness;
 constexpr int arrowCell = 30;
 
 QImage canvas(const QSize& size) {
-    QImage picture(size * sharp, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(sharp);
-    picture.fill(Qt::transparent);
-    return picture;
+    return DevicePixels::canvas(size, PictureSheet::sharpness());
 }
 
 void prepare(QPainter& p) {
@@ -118,7 +115,8 @@ QImage paintArrows(bool vertical) {
 
 QPixmap PrintArt::background(const QSize& size) {
     static QImage painted;
-    if (painted.size() != size * sharp) {
+    if (painted.deviceIndependentSize() != size ||
+        painted.devicePixelRatio() != PictureSheet::sharpness()) {
         painted = paintBackground(size);
     }
     return QPixmap::fromImage(painted);

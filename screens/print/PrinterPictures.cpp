@@ -3,6 +3,7 @@
 #include "core/Ornaments.h"
 #include "core/ProgramColours.h"
 #include "screens/print/PrintArt.h"
+#include "shell/DevicePixels.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -234,9 +235,7 @@ int PrinterPictures::loadingPictureOf(int feed) {
 }
 
 QPixmap PrinterPictures::loading(int picture, const QSize& size) {
-    QImage image(size * PictureSheet::Sharpness, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(PictureSheet::Sharpness);
-    image.fill(Qt::transparent);
+    QImage image = DevicePixels::canvas(size, PictureSheet::sharpness());
     QPainter p(&image);
     prepare(p);
     const QRectF box = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(3, 3, -3, -3);

@@ -1,12 +1,14 @@
 #include "screens/selection/OccasionPictures.h"
 
 #include "core/Ornaments.h"
+#include "shell/DevicePixels.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -459,12 +461,12 @@ void paintTile(QPainter& p, const QColor& colour, bool pressed) {
 }
 
 QImage paint(int slot, bool pressed) {
-    QImage picture(OccasionPictures::PaintedSize, OccasionPictures::PaintedSize,
-                   QImage::Format_ARGB32_Premultiplied);
+    const int side = OccasionPictures::paintedSize();
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    p.scale(OccasionPictures::PaintedSize / 100.0, OccasionPictures::PaintedSize / 100.0);
+    p.scale(side / 100.0, side / 100.0);
     paintTile(p, slotArt[slot].tile, pressed);
     p.save();
     // The picture sits a little smaller than the tile, and sinks with it when pressed.
@@ -481,13 +483,17 @@ QImage paint(int slot, bool pressed) {
 
 } // namespace
 
+int OccasionPictures::paintedSize() {
+    return qRound(ButtonSize * std::max<qreal>(2, DevicePixels::ratio()));
+}
+
 QPixmap OccasionPictures::slot(int slot, bool pressed) {
     static std::array<QImage, Slots * 2> painted;
     if (slot < 0 || slot >= Slots) {
         return {};
     }
     QImage& picture = painted[slot * 2 + (pressed ? 1 : 0)];
-    if (picture.isNull()) {
+    if (picture.width() != paintedSize()) {
         picture = paint(slot, pressed);
     }
     return QPixmap::fromImage(picture);

@@ -10,8 +10,10 @@
 class OccasionPictures {
 public:
     static constexpr int Slots = 12;
-    // The pictures are painted at twice the button's 53 pixels, for sharp high-density screens.
-    static constexpr int PaintedSize = 106;
+    static constexpr int ButtonSize = 53;
+    // The pictures' side in pixels: at least twice the button's, and the button's at the
+    // screens' device pixel ratio when that is more, so that they stay sharp.
+    static int paintedSize();
 
     static QPixmap slot(int slot, bool pressed);
 };

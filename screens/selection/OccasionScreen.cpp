@@ -45,7 +45,7 @@ QPixmap trimmedCell(int cell) {
     const QRect area((cell % ButtonSheet::Columns) * ButtonSheet::CellWidth,
                      (cell / ButtonSheet::Columns) * ButtonSheet::CellHeight + trimmedTop,
                      trimmedWidth, trimmedHeight);
-    return QPixmap::fromImage(ButtonSheet::sheet().copy(area));
+    return ButtonSheet::piece(area);
 }
 
 void showTrimmedCell(PictureButton* button, int cell) {

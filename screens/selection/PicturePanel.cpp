@@ -6,7 +6,7 @@ PicturePanel::PicturePanel(Artwork art, QWidget* parent)
     : QWidget(parent), artwork(std::move(art)) {}
 
 void PicturePanel::paintEvent(QPaintEvent*) {
-    if (picture.size() != size()) {
+    if (picture.deviceIndependentSize() != size()) {
         picture = artwork(size());
     }
     QPainter painter(this);

@@ -1,6 +1,7 @@
 #include "screens/selection/SelectionArt.h"
 
 #include "core/Ornaments.h"
+#include "shell/DevicePixels.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -13,9 +14,8 @@ namespace {
 constexpr int arrowWidth = 60;
 constexpr int arrowHeight = 52;
 
-QImage paintArrow(bool up, SelectionArt::ArrowLook look) {
-    QImage picture(arrowWidth, arrowHeight, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+QImage paintArrow(bool up, SelectionArt::ArrowLook look, qreal ratio) {
+    QImage picture = DevicePixels::canvas(QSize(arrowWidth, arrowHeight), ratio);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     const bool greyed = look == SelectionArt::ArrowLook::Greyed;
@@ -68,15 +68,15 @@ QImage paintArrow(bool up, SelectionArt::ArrowLook look) {
 QPixmap SelectionArt::arrow(bool up, ArrowLook look) {
     static std::array<QImage, 6> painted;
     QImage& picture = painted[(up ? 3 : 0) + static_cast<int>(look)];
-    if (picture.isNull()) {
-        picture = paintArrow(up, look);
+    const qreal ratio = DevicePixels::ratio();
+    if (picture.isNull() || picture.devicePixelRatio() != ratio) {
+        picture = paintArrow(up, look, ratio);
     }
     return QPixmap::fromImage(picture);
 }
 
 QPixmap SelectionArt::badge(const QSize& size) {
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+    QImage picture = DevicePixels::canvas(size, DevicePixels::ratio());
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF face = QRectF(QPointF(1, 1), QSizeF(size)).adjusted(0, 0, -3, -4);

@@ -2,6 +2,7 @@
 
 #include "core/Ornaments.h"
 #include "core/Twips.h"
+#include "shell/DevicePixels.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -170,8 +171,8 @@ void balloon(QPainter& p, QPointF centre, double radius, const QColor& colour, Q
     p.drawEllipse(centre - QPointF(radius * 0.4, radius * 0.55), radius * 0.22, radius * 0.32);
 }
 
-QImage paintOccasionScreen(const QSize& size) {
-    QImage picture(size, QImage::Format_RGB32);
+QImage paintOccasionScreen(const QSize& size, qreal ratio) {
+    QImage picture = DevicePixels::canvas(size, ratio, QImage::Format_RGB32);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     paper(p, size, 4101);
@@ -186,8 +187,8 @@ QImage paintOccasionScreen(const QSize& size) {
     return picture;
 }
 
-QImage paintDesignScreen(const QSize& size) {
-    QImage picture(size, QImage::Format_RGB32);
+QImage paintDesignScreen(const QSize& size, qreal ratio) {
+    QImage picture = DevicePixels::canvas(size, ratio, QImage::Format_RGB32);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     paper(p, size, 4202);
@@ -201,9 +202,10 @@ QImage paintDesignScreen(const QSize& size) {
     return picture;
 }
 
-const QImage& cached(QImage& store, const QSize& size, QImage (*paint)(const QSize&)) {
-    if (store.size() != size) {
-        store = paint(size);
+const QImage& cached(QImage& store, const QSize& size, QImage (*paint)(const QSize&, qreal)) {
+    const qreal ratio = DevicePixels::ratio();
+    if (store.deviceIndependentSize() != size || store.devicePixelRatio() != ratio) {
+        store = paint(size, ratio);
     }
     return store;
 }
@@ -224,8 +226,9 @@ QPixmap SelectionBackdrops::secondStylePage(const QSize& screenSize, const QPoin
                                             const QSize& pageSize) {
     // The page hides the first page's list: the screen's paper shows around its own panel.
     static QImage screen;
-    QImage picture = cached(screen, screenSize, paintDesignScreen)
-                         .copy(QRect(pageOrigin, pageSize))
+    QImage picture = DevicePixels::piece(cached(screen, screenSize, paintDesignScreen),
+                                         QRect(pageOrigin, pageSize))
+                         .toImage()
                          .convertToFormat(QImage::Format_RGB32);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);

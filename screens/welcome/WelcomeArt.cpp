@@ -3,6 +3,7 @@
 #include "core/ProgramColours.h"
 
 #include "core/Ornaments.h"
+#include "shell/DevicePixels.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -21,9 +22,7 @@ using ProgramColours::violet;
 const QColor lightViolet(0xC8, 0xBC, 0xD8);
 
 QPixmap blank(const QSize& size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
+    return DevicePixels::pixmap(size);
 }
 
 void prepare(QPainter& painter) {
@@ -78,13 +77,13 @@ void drawCard(QPainter& painter, const QRectF& card, double angle) {
 } // namespace
 
 QPixmap WelcomeArt::background(const QSize& size) {
-    QPixmap pixmap(size);
+    QPixmap pixmap = blank(size);
     QPainter painter(&pixmap);
     prepare(painter);
     QLinearGradient back(0, 0, 0, size.height());
     back.setColorAt(0, QColor(0xE6, 0xDD, 0xF2));
     back.setColorAt(1, lightViolet);
-    painter.fillRect(pixmap.rect(), back);
+    painter.fillRect(QRect(QPoint(), size), back);
     QRandomGenerator random(1004);
     const QColor colours[] = {rose, sun, sea, mint, violet};
     painter.setPen(Qt::NoPen);
@@ -226,13 +225,13 @@ QPixmap WelcomeArt::pleaseWait(const QSize& size) {
 }
 
 QPixmap WelcomeArt::aboutPanel(const QSize& size) {
-    QPixmap pixmap(size);
+    QPixmap pixmap = blank(size);
     QPainter painter(&pixmap);
     prepare(painter);
     QLinearGradient back(0, 0, 0, size.height());
     back.setColorAt(0, QColor(0x7B, 0x5E, 0xB8));
     back.setColorAt(1, QColor(0xB3, 0x8C, 0xD9));
-    painter.fillRect(pixmap.rect(), back);
+    painter.fillRect(QRect(QPoint(), size), back);
     painter.setPen(QPen(QColor(0xFF, 0xE0, 0x7A), 4));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(6, 6, size.width() - 12, size.height() - 12), 14, 14);

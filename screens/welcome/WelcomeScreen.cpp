@@ -135,7 +135,7 @@ void WelcomeScreen::Load() {
 void WelcomeScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     static QPixmap background;
-    if (background.size() != size()) {
+    if (background.deviceIndependentSize() != size()) {
         background = WelcomeArt::background(size());
     }
     painter.drawPixmap(0, 0, background);

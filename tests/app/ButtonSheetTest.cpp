@@ -2,6 +2,7 @@
 #include "shell/PictureButton.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <QColor>
@@ -112,8 +113,8 @@ TEST_P(UsedButton, NormalAndPressedLooksArePaintedAndDiffer) {
     const int cell = GetParam().cell;
     const QImage normal = ButtonSheet::cell(cell).toImage();
     const QImage pressed = ButtonSheet::cell(cell + 12).toImage();
-    ASSERT_EQ(normal.size(), QSize(70, 42));
-    ASSERT_EQ(pressed.size(), QSize(70, 42));
+    ASSERT_EQ(normal.deviceIndependentSize(), QSizeF(70, 42));
+    ASSERT_EQ(pressed.deviceIndependentSize(), QSizeF(70, 42));
     // A whole button face, not a speck.
     EXPECT_GT(opaquePixels(normal), 70 * 42 / 2);
     EXPECT_GT(opaquePixels(pressed), 70 * 42 / 2);
@@ -170,14 +171,35 @@ TEST(ButtonSheet, CellsNoButtonUsesStayTransparent) {
 }
 
 TEST(ButtonSheet, CellCutsItsPictureOutOfTheSheet) {
-    const QImage& sheet = ButtonSheet::sheet();
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    const QImage& sheet = ButtonSheet::sheet(ratio);
     // First and last cell, a cell of the last column, and a painted one in the middle.
     for (int cell : {0, 11, 46, 71}) {
         SCOPED_TRACE(cell);
-        const QImage expected = plain(sheet.copy(pictureArea(cell)));
-        EXPECT_EQ(plain(ButtonSheet::cell(cell).toImage()), expected);
+        const QRect area = pictureArea(cell);
+        const QImage expected =
+            plain(sheet.copy(QRect(area.topLeft() * ratio, area.size() * ratio)));
+        const QImage picture = ButtonSheet::cell(cell).toImage();
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        EXPECT_EQ(plain(picture), expected);
     }
     EXPECT_EQ(pictureArea(46).topLeft(), QPoint(10 * 90 + 10, 3 * 44));
+}
+
+TEST(ButtonSheet, IsPaintedSharplyAtAGreaterRatio) {
+    const QImage& design = ButtonSheet::sheet();
+    const QImage& sharp = ButtonSheet::sheet(2);
+    EXPECT_EQ(sharp.size(), design.size() * 2);
+    EXPECT_EQ(sharp.devicePixelRatio(), 2);
+    // The same picture: the sharp one brought down to the design size barely differs.
+    const QImage reduced =
+        plain(sharp).scaled(design.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRect face = pictureArea(1);
+    EXPECT_NEAR(meanLightness(reduced.copy(face)), meanLightness(design.copy(face)), 4);
+    // And it is not the design picture enlarged: its edges hold more than one step of detail.
+    const QImage enlarged = plain(design).scaled(sharp.size());
+    EXPECT_NE(plain(sharp).copy(face.topLeft().x() * 2, face.top() * 2, 140, 84),
+              enlarged.copy(face.topLeft().x() * 2, face.top() * 2, 140, 84));
 }
 
 TEST(ButtonSheet, NumbersOutsideTheSheetGiveNoPicture) {

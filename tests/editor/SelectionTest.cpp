@@ -11,6 +11,14 @@ class SelectionTest : public CardSideFixture {
 protected:
     ThumbHandle* thumb(int k) const { return editor->art.picThumb(k); }
     bool thumbsShown() const { return !thumb(0)->isHidden(); }
+    // The pointer passes over a view with no button down. QTest sends such a move through the
+    // platform's cursor, which the offscreen platform places in device pixels as if they were
+    // logical ones when the interface is scaled; the view gets the move itself instead.
+    static void hover(QWidget* view, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    }
 };
 
 TEST_F(SelectionTest, HandlesSitAroundSelectedArtAndNeverAroundText) {
@@ -197,7 +205,7 @@ TEST_F(SelectionTest, TabWithASingleObjectKeepsIt) {
 TEST_F(SelectionTest, HoveredHandleBlinksUntilThePointerLeaves) {
     ArtView* art = addArt({1500, 900, 600, 450});
     editor->SelectArt(art->index());
-    QTest::mouseMove(thumb(5), QPoint(3, 3));
+    hover(thumb(5), QPoint(3, 3));
     EXPECT_EQ(editor->editorState.miHoverThumb, 5);
     EXPECT_TRUE(editor->art.tmrThumb.isActive());
     EXPECT_EQ(editor->art.tmrThumb.interval(), 100);
@@ -209,7 +217,7 @@ TEST_F(SelectionTest, HoveredHandleBlinksUntilThePointerLeaves) {
         EXPECT_EQ(thumb(5)->fillColor(), colour);
     }
 
-    QTest::mouseMove(editor->card, QPoint(20, 20));
+    hover(editor->card, QPoint(20, 20));
     EXPECT_FALSE(editor->art.tmrThumb.isActive());
     EXPECT_EQ(editor->editorState.miHoverThumb, -1);
     EXPECT_EQ(thumb(5)->fillColor(), QColor(128, 128, 128));

@@ -144,4 +144,29 @@ TEST_F(ImagingViewTest, RepaintDrawsAtOnce) {
     window.hide();
 }
 
+// An enlarged interface: where the picture has fewer pixels than the view covers, the view asks
+// for the same picture at its device size and shows that, or enlarges its own when none comes.
+TEST_F(ImagingViewTest, AsksForASharperPictureWhereItsOwnHasTooFewPixels) {
+    view->control().setDisplayFit(ImagingControl::DisplayFit::Stretch);
+    view->control().setImage(solid(20, 10, 0xFF0000FF));
+    QList<QSize> asked;
+    bool answer = true;
+    view->setSharperPicture([&](const QSize& pixels) {
+        asked.append(pixels);
+        return answer ? solid(pixels.width(), pixels.height(), 0xFF00FF00) : QImage();
+    });
+    const qreal ratio = window.devicePixelRatioF();
+    EXPECT_EQ(screen().pixel(QPointF(QPointF(30, 20) * ratio).toPoint()), 0xFF00FF00);
+    EXPECT_EQ(asked, QList<QSize>{QSize(40, 20) * ratio});
+
+    answer = false;
+    view->control().setImage(solid(20, 10, 0xFF0000FF));
+    EXPECT_EQ(screen().pixel(QPointF(QPointF(30, 20) * ratio).toPoint()), 0xFF0000FF);
+
+    asked.clear();
+    view->control().setImage(solid(qRound(40 * ratio), qRound(20 * ratio), 0xFFFFFF00));
+    EXPECT_EQ(screen().pixel(QPointF(QPointF(30, 20) * ratio).toPoint()), 0xFFFFFF00);
+    EXPECT_TRUE(asked.isEmpty());
+}
+
 } // namespace

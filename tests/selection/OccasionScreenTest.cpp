@@ -10,6 +10,7 @@
 #include "tests/common/AccessibleControls.h"
 #include "tests/selection/SelectionFixture.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
@@ -33,10 +34,15 @@ protected:
     }
 };
 
+// The cell's button without its top three rows, painted at the screen's device pixel ratio.
 QImage trimmedCell(int cell) {
-    return ButtonSheet::sheet().copy((cell % ButtonSheet::Columns) * ButtonSheet::CellWidth,
-                                     (cell / ButtonSheet::Columns) * ButtonSheet::CellHeight + 3,
-                                     90, 39);
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    const QRect area((cell % ButtonSheet::Columns) * ButtonSheet::CellWidth,
+                     (cell / ButtonSheet::Columns) * ButtonSheet::CellHeight + 3, 90, 39);
+    QImage picture =
+        ButtonSheet::sheet(ratio).copy(QRect(area.topLeft() * ratio, area.size() * ratio));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 class OccasionScreenTest : public SelectionTest {
