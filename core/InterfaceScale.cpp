@@ -38,7 +38,7 @@ double InterfaceScale::fitted(const QSize& available) {
     const double down = double(available.height() - FrameAllowance.height()) / Editor.height();
     const double steps = std::floor(std::min(across, down) / Step);
     const double fitting = std::min(steps * Step, Largest);
-    return fitting < Smallest ? 1.0 : fitting;
+    return std::max(fitting, 1.0);
 }
 
 std::optional<double> InterfaceScale::manual(const QByteArray& value) {

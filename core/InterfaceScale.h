@@ -5,8 +5,8 @@
 #include <optional>
 
 // How much the whole interface is enlarged. The windows keep their design size in logical
-// pixels; Qt's scale factor turns them into device pixels. On a screen much larger than the
-// editor the program picks the factor itself, `TESSALY_SCALE` picks it by hand, and when the user
+// pixels; Qt's scale factor turns them into device pixels. On a screen larger than the editor
+// the program picks the factor itself, `TESSALY_SCALE` picks it by hand, and when the user
 // has set one of Qt's own scaling variables the program stays out of the way.
 class InterfaceScale {
 public:
@@ -22,9 +22,6 @@ public:
     // window does not touch the screen's edges.
     static constexpr QSize FrameAllowance{32, 64};
     static constexpr double Step = 0.25;
-    // Below this the screen is not much larger than the editor, and the design size is kept:
-    // a factor between 1 and 2 only makes one logical pixel one device pixel here and two there.
-    static constexpr double Smallest = 2;
     static constexpr double Largest = 8;
 
     // Whether the factor depends on the screen, so that the screen must be looked at first.

@@ -16,10 +16,12 @@ struct ScaleCase {
 };
 
 const ScaleCase cases[] = {
-    // A screen that cannot hold the editor twice over keeps the design size.
+    // A screen that cannot hold the editor a quarter larger keeps the design size; a larger one
+    // gets the largest quarter step that fits.
     {"Small_800x600", {800, 600}, "", false, 1.0},
-    {"Sxga_1280x1024", {1280, 1024}, "", false, 1.0},
-    {"Laptop_1366x768", {1366, 768}, "", false, 1.0},
+    {"Sxga_1280x1024", {1280, 1024}, "", false, 1.75},
+    {"Laptop_1366x768", {1366, 768}, "", false, 1.5},
+    {"Hd_1600x900", {1600, 900}, "", false, 1.75},
     // The editor twice over and its frame fit; at 2.25 it would be 1024 high plus the frame.
     {"FullHd_1920x1080", {1920, 1080}, "", false, 2.0},
     {"FullHdWithPanel_1920x1040", {1920, 1040}, "", false, 2.0},
