@@ -1,4 +1,5 @@
 #include "card/AppModel.h"
+#include "card/CardRecovery.h"
 #include "core/InterfaceScale.h"
 #include "platform/CupsPrintEngine.h"
 #include "platform/Registry.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     Dialogs::setCurrent(&dialogs);
     CupsPrintEngine printEngine;
     PrintEngine::setCurrent(&printEngine);
+    CardRecovery recovery(CardRecovery::DefaultFolder());
+    CardRecovery::setCurrent(&recovery);
 
     registerScreens(Navigator::instance());
     SingleInstance instance;
@@ -64,6 +67,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int result = QApplication::exec();
+    // A run that ends normally has settled its card; only a crash leaves a copy behind.
+    recovery.Closed();
     // The catalogue's database connection must close while the application still exists.
     Model().dataManager.reset();
     return result;

@@ -4,6 +4,7 @@
 #include "card/PhotoGeometry.h"
 #include "card/PhotoPipeline.h"
 #include "card/TextDrawing.h"
+#include "platform/FilePaths.h"
 #include "platform/ImagingControl.h"
 #include "platform/PhotoLoader.h"
 #include "platform/PixelOperations.h"
@@ -25,6 +26,13 @@ public:
     void objectStarting(const PictureObject&) override {}
     bool keepGoing() override { return true; }
 };
+
+// No card prints without its frame or the photo it shows: the error names the file.
+[[noreturn]] void unreadable(int number, const QString& path) {
+    const int reason = number != ImagingError::None ? number : ImagingError::FileNotFound;
+    throw ImagingError(reason, ImagingError::describe(reason) + QStringLiteral(": ") +
+                                   FilePaths::native(path));
+}
 
 // Halves go to the even number.
 int rounded(double value) {
@@ -109,10 +117,10 @@ QImage CardComposer::compose(Resolution resolution, Observer& observer) const {
     }
     // The mask is read first (as stored, a palette picture, scanned without converting it): its
     // hole tells the photo's print size, so the photo decodes while the frame's picture does.
+    const QString maskFile = print ? ObjectDrawing::derivedPath(frame, QStringLiteral("m.bmp"))
+                                   : ObjectDrawing::maskPathOf(frame);
     const PhotoLoader::Result mask =
-        PhotoLoader::load(print ? ObjectDrawing::derivedPath(frame, QStringLiteral("m.bmp"))
-                                : ObjectDrawing::maskPathOf(frame),
-                          ImagingControl::DefaultMaxDecodeSide);
+        PhotoLoader::load(maskFile, ImagingControl::DefaultMaxDecodeSide);
     const ImageRegion hole =
         mask.image.isNull() ? ImageRegion() : ImageRegion::fromColor(mask.image, qRgb(0, 0, 0));
     const QSize photoSize = printPhotoSize(hole.bounds().size());
@@ -123,7 +131,16 @@ QImage CardComposer::compose(Resolution resolution, Observer& observer) const {
         });
     }
     ImagingControl templ;
-    templ.LoadImage(print ? ObjectDrawing::derivedPath(frame, QStringLiteral("b.jpg")) : frame, 24);
+    const QString framePicture =
+        print ? ObjectDrawing::derivedPath(frame, QStringLiteral("b.jpg")) : frame;
+    try {
+        templ.LoadImage(framePicture, 24);
+    } catch (const ImagingError& failure) {
+        if (print) {
+            unreadable(failure.number(), framePicture);
+        }
+        throw;
+    }
     observer.stageDone(Stage::TemplateLoaded);
 
     // Print pixels per screen twip.
@@ -153,14 +170,19 @@ QImage CardComposer::compose(Resolution resolution, Observer& observer) const {
 
     // The screen picture of a frame without a hole may come without a mask.
     if (mask.image.isNull() && print) {
-        throw ImagingError(mask.error, ImagingError::describe(mask.error));
+        unreadable(mask.error, maskFile);
     }
     observer.stageDone(Stage::MaskLoaded);
     if (!mask.image.isNull()) {
         templ.setRegion(hole);
     }
     if (photoLoad.valid()) {
-        placePhoto(templ, photoLoad.get(), photoSize, observer);
+        const PhotoLoader::Result loaded = photoLoad.get();
+        // A card never prints without the photo it shows, say when the photo was deleted.
+        if (loaded.image.isNull() && print && observer.keepGoing()) {
+            unreadable(loaded.error, photo.PhotoInProcess.trimmed());
+        }
+        placePhoto(templ, loaded, photoSize, observer);
     }
 
     QImage card = templ.image();

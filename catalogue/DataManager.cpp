@@ -187,6 +187,25 @@ QString DataManager::DefaultCatalogueFile() {
     return ProgramFiles::path(QStringLiteral("Tessaly.db"));
 }
 
+QString DataManager::CatalogueFile() const {
+    return d->catalogueFile;
+}
+
+bool DataManager::IsReadable() {
+    if (!d->openCatalogue()) {
+        return false;
+    }
+    // A truncated or overwritten file may still list its tables while their rows are gone.
+    for (const QString& table : catalogueTables) {
+        QSqlQuery count(d->database);
+        if (!count.exec(QStringLiteral("select count(*) from ") + SqlNames::quoted(table)) ||
+            !count.next()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString DataManager::GraphicsPath() const {
     return d->applicationDrive + QStringLiteral("\\Graphics");
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <stdexcept>
 
 // Raised when a catalogue query fails (for instance an occasion ID that is no column name).
@@ -27,11 +28,25 @@ public:
     // "Tessaly.db" beside the program, or TESSALY_CATALOGUE when set.
     static QString DefaultCatalogueFile();
 
+    QString CatalogueFile() const;
+    // False when the catalogue is missing or damaged: its lists are then empty, or their
+    // queries fail.
+    bool IsReadable();
+
     QString GraphicsPath() const;
     QString ApplicationDrive() const;
 
     bool SavedSinceChange() const { return savedSinceChange; }
-    void setSavedSinceChange(bool saved) { savedSinceChange = saved; }
+    void setSavedSinceChange(bool saved) {
+        savedSinceChange = saved;
+        if (savedObserver) {
+            savedObserver(saved);
+        }
+    }
+    // Told every time SavedSinceChange is set; the editor keeps its recovery copy by it.
+    void setSavedObserver(std::function<void(bool saved)> observer) {
+        savedObserver = std::move(observer);
+    }
 
     QStringList Occasions();
 
@@ -80,6 +95,7 @@ private:
     struct Private;
     Private* d;
     bool savedSinceChange = true;
+    std::function<void(bool)> savedObserver;
     int totalArtOffset = 0;
     int numberOfArt = 0;
 };

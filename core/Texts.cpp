@@ -217,6 +217,10 @@ constexpr std::array entries{
     Entry{2003, "Version"},
     Entry{2004, "Are you sure you want to quit the application?"},
     Entry{2005, "Exit"},
+    Entry{2006, "Tessaly closed unexpectedly. Open the card you were working on?"},
+    Entry{2007, "The catalogue of occasions, frames and clip art is missing or damaged. New cards "
+                "cannot be made until Tessaly is installed again:"},
+    Entry{2008, "Help cannot be shown: the help file is missing or damaged:"},
 };
 
 constexpr bool strictlyAscending() {

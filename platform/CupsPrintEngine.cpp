@@ -1,12 +1,13 @@
 #include "platform/CupsPrintEngine.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <atomic>
 #include <condition_variable>
 #include <cups/cups.h>
@@ -225,9 +226,7 @@ void runJob(const std::shared_ptr<CupsPrintEngine::Job>& job, const JobOrder& or
         return;
     }
     if (toFile) {
-        QSaveFile file(order.destination);
-        const bool written =
-            file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
+        const bool written = AtomicFile::write(order.destination, pdf);
         job->status = written ? 100 : -PrintEngine::SpoolError;
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/ImagingControl.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/FilePaths.h"
 #include "platform/PhotoLoader.h"
 #include "platform/PixelOperations.h"
@@ -414,7 +415,7 @@ void ImagingControl::SaveImage(const QString& file, int format, int bits, int qu
     if (format == SaveJpeg) {
         writer.setQuality(jpegQualityOf(qualityFactor));
     }
-    if (!writer.write(opaque) || !out.commit()) {
+    if (!writer.write(opaque) || !AtomicFile::commit(out)) {
         fail(ImagingError::WriteFailed);
     }
 }

@@ -1,10 +1,10 @@
 #include "platform/IniFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/TextEncoding.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -135,17 +135,7 @@ bool IniFile::save() {
         error = QStringLiteral("Not a regular file");
         return false;
     }
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = TextEncoding::encode(text());
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFile::write(filePath, TextEncoding::encode(text()), &error);
 }
 
 qsizetype IniFile::find(const QString& name) const {

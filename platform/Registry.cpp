@@ -1,5 +1,7 @@
 #include "platform/Registry.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 // File layout: each key is an object {"values": [[name, value], ...], "keys": {name: key}}.
@@ -107,12 +108,7 @@ template <typename Edit> bool change(const QString& path, const QStringList& key
         setDamagedFileAside(path);
     }
     const QJsonObject root = editKey(loaded.root, keyPath, 0, edit);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    return file.commit();
+    return AtomicFile::write(path, QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
 } // namespace

@@ -164,10 +164,10 @@ void PrintJob::SaveVNudge(qint16 value) {
     PrinterAlignment::KeepForCurrentPrinter();
 }
 
-void PrintJob::LoadTestPattern() {
+bool PrintJob::LoadTestPattern() {
     PrintState& state = Printing();
     if (!state.testPatternPath.isEmpty()) {
-        return;
+        return true;
     }
     const AppModel& model = Model();
     const QString graphics = model.dataManager
@@ -178,6 +178,14 @@ void PrintJob::LoadTestPattern() {
     reader.setAutoTransform(true);
     state.LeadTestImage = reader.read();
     letEventsRun(0);
+    if (state.LeadTestImage.isNull()) {
+        Dialogs::current().messageBox(Texts::at(1402) + QStringLiteral("\r\n") +
+                                          FilePaths::native(state.testPatternPath),
+                                      Dialogs::Ok, QString());
+        state.testPatternPath.clear();
+        return false;
+    }
+    return true;
 }
 
 QString PrintJob::PrintMessage(qint32 code) {

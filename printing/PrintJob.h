@@ -22,7 +22,8 @@ void GetNudges(qint16& vertical, qint16& horizontal);
 void SaveHNudge(qint16 value);
 void SaveVNudge(qint16 value);
 // Loads the test sheet "xpicture.jpg" of the graphics folder into LeadTestImage, once a run.
-void LoadTestPattern();
+// A sheet that cannot be read is reported with its path, tried again next time, and gives false.
+bool LoadTestPattern();
 // The message for an engine result code ("Error N has occurred while printing." CR LF and the
 // code's text); empty for codes without a message.
 QString PrintMessage(qint32 code);

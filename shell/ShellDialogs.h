@@ -7,6 +7,8 @@
 class ShellDialogs : public QtDialogs {
 public:
     int messageBox(const QString& message, int buttons, const QString& caption) override;
+    // A help file that is missing or holds no topics is reported instead of an empty viewer.
+    void showHelp(const QString& helpFile, int context) override;
 
 protected:
     void beforeDialog() override;

@@ -1,6 +1,7 @@
 #include "shell/SplashScreen.h"
 
 #include "card/CardReader.h"
+#include "card/CardRecovery.h"
 #include "core/AppState.h"
 #include "core/Texts.h"
 #include "core/Twips.h"
@@ -60,7 +61,11 @@ void SplashScreen::HandOver() {
         .run([] {
             int target = WelcomeScreenId;
             Navigator& navigator = Navigator::instance();
-            if (!App().CurrentCardFile.isEmpty()) {
+            CardRecovery* recovery = CardRecovery::current();
+            if (recovery && recovery->OfferRestore()) {
+                // The restored card is in the model already, photo settings included.
+                target = CreationScreenId;
+            } else if (!App().CurrentCardFile.isEmpty()) {
                 const int problem = ReadCardHeader();
                 if (problem != 0) {
                     if (Screen* welcome = navigator.screen(WelcomeScreenId)) {

@@ -1,11 +1,13 @@
 #include "shell/Startup.h"
 
 #include "card/AppModel.h"
+#include "card/CardRecovery.h"
 #include "catalogue/DataManager.h"
 #include "core/AppState.h"
 #include "core/Media.h"
 #include "core/Settings.h"
 #include "core/Texts.h"
+#include "platform/Dialogs.h"
 #include "platform/FontSystem.h"
 #include "platform/SingleInstance.h"
 #include "shell/BusyCursor.h"
@@ -43,12 +45,16 @@ bool Startup::Run(const QStringList& arguments, SingleInstance& instance) {
     }
     QObject::connect(&instance, &SingleInstance::activationRequested, &instance,
                      [] { comeForward(); });
+    if (CardRecovery* recovery = CardRecovery::current()) {
+        recovery->Claim();
+    }
 
     BusyCursorOn();
     LoadFontFamilies();
     App().LineEndMarker = QChar(31);
     InstallFonts();
     CreateModel();
+    CheckCatalogue();
     RegisterHelpFile();
     ReadCommandLine(commandLine);
     ShowScreen(SplashScreenId);
@@ -79,6 +85,15 @@ void Startup::InstallFonts() {
 void Startup::RegisterHelpFile() {
     WriteSetting(QStringLiteral("Help"), App().ApplicationDrive,
                  QStringLiteral("Software/Microsoft/Windows"), QStringLiteral("Quillon.hlp"));
+}
+
+void Startup::CheckCatalogue() {
+    DataManager& catalogue = *Model().dataManager;
+    if (!catalogue.IsReadable()) {
+        Dialogs::current().messageBox(Texts::at(2007) + QStringLiteral("\r\n") +
+                                          catalogue.CatalogueFile(),
+                                      Dialogs::Ok, QString());
+    }
 }
 
 void Startup::CreateModel() {

@@ -21,4 +21,6 @@ public:
     static void RegisterHelpFile();
     // Creates the card's object collection and the catalogue.
     static void CreateModel();
+    // Tells the user once when the catalogue cannot be read; the program goes on without it.
+    static void CheckCatalogue();
 };

@@ -1,6 +1,7 @@
 #include "screens/editor/CreationScreen.h"
 
 #include "card/AppModel.h"
+#include "card/CardRecovery.h"
 #include "card/CardWriter.h"
 #include "card/FrameLayout.h"
 #include "core/AppState.h"
@@ -114,6 +115,12 @@ CreationScreen::CreationScreen()
 }
 
 CreationScreen::~CreationScreen() {
+    if (Model().dataManager) {
+        Model().dataManager->setSavedObserver(nullptr);
+    }
+    if (CardRecovery* recovery = CardRecovery::current()) {
+        recovery->setWriteAllowed(nullptr);
+    }
     delete printer;
     delete tools;
     delete insertion;
@@ -227,6 +234,7 @@ void CreationScreen::Load() {
     st.msStyleID = catalogue.CurrentStyleID();
     st.msTemplate = QString::number(catalogue.TheTemplate());
     Printing().CardSnapshot = QImage();
+    keepRecoveryCopy();
 
     picAni->setMessage(Texts::at(135));
     picAni->hide();
@@ -295,6 +303,38 @@ void CreationScreen::loadCard() {
     ShowFileButtons(true);
     BusyCursorOff();
     st.mbBusy = false;
+    // A card that comes in unsaved (restored, reframed, or short of art or photo) is kept too.
+    if (!Model().dataManager->SavedSinceChange()) {
+        if (CardRecovery* recovery = CardRecovery::current()) {
+            recovery->Changed(cardSelection());
+        }
+    }
+}
+
+CardSelection CreationScreen::cardSelection() const {
+    return {st.msOccasionName, st.msOccasionID, st.msStyleName, st.msStyleID, st.msTemplate};
+}
+
+void CreationScreen::keepRecoveryCopy() {
+    CardRecovery* recovery = CardRecovery::current();
+    if (!recovery) {
+        return;
+    }
+    // Writing the copy is kept out of presses and drags, where a pause would be felt.
+    recovery->setWriteAllowed([this] { return !st.mbMouseDown && DragSource() == nullptr; });
+    Model().dataManager->setSavedObserver([this, recovery](bool saved) {
+        if (saved) {
+            recovery->Saved();
+        } else {
+            recovery->Changed(cardSelection());
+        }
+    });
+}
+
+void CreationScreen::closeRecoveryCopy() {
+    if (CardRecovery* recovery = CardRecovery::current()) {
+        recovery->Closed();
+    }
 }
 
 void CreationScreen::leaveLater(int milliseconds) {
@@ -499,8 +539,7 @@ void CreationScreen::save() {
     st.mbTabLocked = true;
     BusyCursorOn();
     DeselectArt();
-    SaveCard(false,
-             {st.msOccasionName, st.msOccasionID, st.msStyleName, st.msStyleID, st.msTemplate});
+    SaveCard(false, cardSelection());
     BusyCursorOff();
     st.mbTabLocked = false;
 }
@@ -514,9 +553,7 @@ bool CreationScreen::settleUnsavedWork(int captionText) {
     if (answer == Dialogs::AnswerCancel) {
         return false;
     }
-    return answer != Dialogs::AnswerYes ||
-           SaveCard(false, {st.msOccasionName, st.msOccasionID, st.msStyleName, st.msStyleID,
-                            st.msTemplate});
+    return answer != Dialogs::AnswerYes || SaveCard(false, cardSelection());
 }
 
 void CreationScreen::mainMenu() {
@@ -528,6 +565,7 @@ void CreationScreen::mainMenu() {
         return;
     }
     DeselectArt();
+    closeRecoveryCopy();
     ShowScreen(WelcomeScreenId);
 }
 
@@ -551,6 +589,7 @@ void CreationScreen::exitProgram() {
         BusyCursorOff();
         return;
     }
+    closeRecoveryCopy();
     ShowScreen(EndProgramId);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "card/CardSelection.h"
 #include "screens/editor/CardEditor.h"
 #include "screens/editor/EditorState.h"
 #include "shell/Screen.h"
@@ -112,6 +113,10 @@ private:
     void tabPressed();
     // Asks to save an unsaved card; false when the user stays.
     bool settleUnsavedWork(int captionText);
+    // The catalogue values the card is saved with: those of the card the editor loaded.
+    CardSelection cardSelection() const;
+    void keepRecoveryCopy();
+    void closeRecoveryCopy();
 
     EditorState st;
     CardCanvas* LEADTemplate;

@@ -504,12 +504,14 @@ void PrintWizard::StartPrintProgress(int caption) {
 bool PrintWizard::TestPrint() {
     curtain->cover();
     StartPrintProgress(725);
-    PrintJob::LoadTestPattern();
+    const bool loaded = PrintJob::LoadTestPattern();
     Printing().NumberOfCopies = 1;
     ::BusyCursorOff();
 
     bool result = false;
-    if (Printing().KeepPrinting) {
+    if (!loaded) {
+        hideProgressPanel();
+    } else if (Printing().KeepPrinting) {
         result = PrintJob::SubmitPrintJob(Printing().LeadTestImage, *this);
     }
     if (!result) {

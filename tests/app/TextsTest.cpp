@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TrickyText, ::testing::ValuesIn(trickyTexts),
 
 TEST(Texts, NumbersOutsideTheTableGiveNothing) {
     // 103 lies in a gap of the editor's block, 1411 in the print messages' (busy has none).
-    for (int number : {-1, 0, 100, 103, 1411, 2006, 99999}) {
+    for (int number : {-1, 0, 100, 103, 1411, 2099, 99999}) {
         SCOPED_TRACE(number);
         EXPECT_FALSE(Texts::has(number));
         EXPECT_TRUE(Texts::at(number).isEmpty());

@@ -5,6 +5,8 @@
 #include "tests/card/CardFixture.h"
 
 #include <QStandardPaths>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -248,29 +250,100 @@ TEST_F(SaveCardTest, ACancelledDialogWritesNothing) {
     EXPECT_FALSE(Model().dataManager->SavedSinceChange());
 }
 
-TEST_F(SaveCardTest, ACardThatCannotBeWrittenIsReportedAndStaysUnsaved) {
-    const QString notAFolder = env.writeFile(QStringLiteral("plain.txt"), "x");
-    const QString readOnly =
-        env.writeFile(QStringLiteral("locked.ocd"), "[Varno Tessaly Picture]\r\n");
-    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-    QDir().mkpath(env.path(QStringLiteral("folder.ocd")));
-    const QString targets[] = {notAFolder + QStringLiteral("/card.ocd"), readOnly,
-                               env.path(QStringLiteral("folder.ocd"))};
-    for (const QString& target : targets) {
-        SCOPED_TRACE(target.toStdString());
+// Every way a save can fail keeps the card the user chose over whole, reports the failure and
+// leaves the card unsaved; a card whose file was deleted while it was open is written anew.
+TEST_F(SaveCardTest, ACardThatCannotBeWrittenIsReportedLeavingTheOldFileWhole) {
+    const QByteArray old = "[Varno Tessaly Picture]\r\nFileType = Varno Tessaly Picture\r\n";
+    composeCard();
+    OrdinaryUser::openToOthers(env.folder.path());
+    enum class Trouble { None, FullDisk, OrdinaryUser };
+    struct Case {
+        const char* name;
+        // Prepares the place and returns the file the user chooses.
+        std::function<QString()> target;
+        Trouble trouble;
+        bool written;
+    };
+    const Case cases[] = {
+        {"below a plain file",
+         [&] { return env.writeFile(QStringLiteral("plain.txt"), "x") + QStringLiteral("/c.ocd"); },
+         Trouble::None, false},
+        {"read-only card",
+         [&] {
+             const QString path = env.writeFile(QStringLiteral("locked.ocd"), old);
+             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+             return path;
+         },
+         Trouble::None, false},
+        {"a folder in its place",
+         [&] {
+             QDir().mkpath(env.path(QStringLiteral("folder.ocd")));
+             return env.path(QStringLiteral("folder.ocd"));
+         },
+         Trouble::None, false},
+        {"read-only folder",
+         [&] {
+             const QString path = env.writeFile(QStringLiteral("shelf/card.ocd"), old);
+             QFile::setPermissions(env.path(QStringLiteral("shelf")),
+                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                       QFileDevice::ReadOther | QFileDevice::ExeOther);
+             return path;
+         },
+         Trouble::OrdinaryUser, false},
+        {"full disk", [&] { return env.writeFile(QStringLiteral("full.ocd"), old); },
+         Trouble::FullDisk, false},
+        {"folder deleted while the card was open",
+         [&] {
+             const QString path = env.writeFile(QStringLiteral("gone/card.ocd"), old);
+             QDir(env.path(QStringLiteral("gone"))).removeRecursively();
+             return path;
+         },
+         Trouble::None, false},
+        {"file deleted while the card was open",
+         [&] {
+             const QString path = env.writeFile(QStringLiteral("deleted.ocd"), old);
+             QFile::remove(path);
+             return path;
+         },
+         Trouble::None, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = c.target();
+        const QByteArray before = readAll(target);
         env.dialogs.asked.clear();
-        App().CurrentCardFile = env.path(QStringLiteral("before.ocd"));
         env.dialogs.fileAnswers.push_back(target);
-        EXPECT_FALSE(SaveCard(false, birthday()));
-        EXPECT_FALSE(Model().dataManager->SavedSinceChange());
-        EXPECT_EQ(App().CurrentCardFile, env.path(QStringLiteral("before.ocd")));
+        App().CurrentCardFile = env.path(QStringLiteral("before.ocd"));
+        Model().dataManager->setSavedSinceChange(false);
+        bool saved = false;
+        {
+            std::optional<FullDisk> full;
+            std::optional<OrdinaryUser> ordinary;
+            if (c.trouble == Trouble::FullDisk) {
+                full.emplace(old.size() + 10);
+            } else if (c.trouble == Trouble::OrdinaryUser) {
+                ordinary.emplace();
+            }
+            saved = SaveCard(false, birthday());
+        }
+        EXPECT_EQ(saved, c.written);
+        EXPECT_EQ(Model().dataManager->SavedSinceChange(), c.written);
+        EXPECT_EQ(App().CurrentCardFile,
+                  c.written ? target : env.path(QStringLiteral("before.ocd")));
+        if (c.written) {
+            EXPECT_TRUE(readAll(target).contains("Object = text object"));
+            EXPECT_TRUE(env.dialogs.messages().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(readAll(target), before);
         const QStringList messages = env.dialogs.messages();
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].startsWith(Texts::at(305) + QStringLiteral("\r\n")));
         EXPECT_GT(messages[0].size(), Texts::at(305).size() + 2);
     }
-    EXPECT_EQ(readAll(readOnly), QByteArray("[Varno Tessaly Picture]\r\n"));
     EXPECT_TRUE(QFileInfo(env.path(QStringLiteral("folder.ocd"))).isDir());
+    EXPECT_EQ(QDir(env.path(QStringLiteral("shelf"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("card.ocd")});
 }
 
 TEST_F(SaveCardTest, ACardTooLargeToBeReadBackIsNotWritten) {

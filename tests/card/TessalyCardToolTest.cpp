@@ -8,7 +8,9 @@
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,7 +23,8 @@ const QByteArray validHeader = "[Varno Tessaly Picture]\r\n"
 class TessalyCardTool : public CardFixture {
 protected:
     // The test's own catalogue, settings and disc come first, so that a test can override them.
-    ToolRun run(const QStringList& testArguments, bool withDisc = true) const {
+    ToolRun run(const QStringList& testArguments, bool withDisc = true,
+                const std::function<void()>& childSetup = {}) const {
         QStringList arguments = {QStringLiteral("--catalogue"),  catalogue,
                                  QStringLiteral("--settings"),   env.registry.filePath(),
                                  QStringLiteral("--media-wait"), QStringLiteral("0")};
@@ -29,7 +32,7 @@ protected:
             arguments << QStringLiteral("--disc") << disc;
         }
         arguments += testArguments;
-        return RunCardTool(arguments);
+        return RunCardTool(arguments, QProcessEnvironment::systemEnvironment(), childSetup);
     }
 
     static QJsonObject json(const ToolRun& result) {
@@ -233,10 +236,36 @@ TEST_F(TessalyCardTool, ResaveWritesTheCardWithTheCardWriter) {
 
 TEST_F(TessalyCardTool, ResaveReportsWhatItCannotDo) {
     const QString card = env.writeFile(QStringLiteral("ok.ocd"), validHeader);
-    const ToolRun unwritable =
-        run({QStringLiteral("resave"), card, card + QStringLiteral("/inside.ocd")});
-    EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_TRUE(unwritable.err.contains("cannot write"));
+    const QByteArray old = "[Varno Tessaly Picture]\r\n";
+    OrdinaryUser::openToOthers(env.folder.path());
+    const QString shelf = env.path(QStringLiteral("shelf"));
+    struct Case {
+        const char* name;
+        QString target;
+        std::function<void()> childSetup;
+    };
+    const Case cases[] = {
+        {"below a plain file", card + QStringLiteral("/inside.ocd"), {}},
+        {"full disk", env.writeFile(QStringLiteral("full.ocd"), old),
+         [] { FullDisk::applyInChild(10); }},
+        {"read-only folder", env.writeFile(QStringLiteral("shelf/card.ocd"), old),
+         [] {
+             if (geteuid() == 0 && setgid(OrdinaryUser::Nobody) == 0) {
+                 setuid(OrdinaryUser::Nobody);
+             }
+         }},
+    };
+    QFile::setPermissions(shelf, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                     QFileDevice::ReadOther | QFileDevice::ExeOther);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = readAll(c.target);
+        const ToolRun result = run({QStringLiteral("resave"), card, c.target}, true, c.childSetup);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.contains("cannot write")) << result.err.toStdString();
+        EXPECT_EQ(readAll(c.target), before);
+    }
+    EXPECT_EQ(QDir(shelf).entryList(QDir::Files), QStringList{QStringLiteral("card.ocd")});
 
     const ToolRun notACard =
         run({QStringLiteral("resave"), env.writeFile(QStringLiteral("x.ocd"), "junk"),

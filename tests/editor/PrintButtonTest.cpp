@@ -109,6 +109,31 @@ TEST_F(PrintButtonTest, AsksForThePhotoOnlyWhenTheHoleIsEmpty) {
     }
 }
 
+// A photo deleted while its card is open: the Print button goes on with the photo the editor
+// shows, the editor's next visit names the missing file and the card can still be saved.
+TEST_F(PrintButtonTest, APhotoDeletedWhileItsCardIsOpenIsNamedAndTheEditorGoesOn) {
+    const QString path = photoFile(QStringLiteral("gone.png"), {400, 300}, "PNG");
+    insert(path);
+    ASSERT_EQ(photo().PhotoInProcess, path);
+    ASSERT_TRUE(QFile::remove(path));
+    env.dialogs.asked.clear();
+    print();
+    ASSERT_EQ(current(), PrintIntroScreenId);
+    EXPECT_TRUE(env.dialogs.asked.empty());
+
+    ShowScreen(CreationScreenId);
+    editor = qobject_cast<CreationScreen*>(Navigator::instance().screen(CreationScreenId));
+    ASSERT_EQ(current(), CreationScreenId);
+    ASSERT_EQ(env.dialogs.messages().size(), 1);
+    EXPECT_TRUE(env.dialogs.messages()[0].contains(path))
+        << env.dialogs.messages()[0].toStdString();
+
+    const QString saved = env.path(QStringLiteral("after.ocd"));
+    env.dialogs.fileAnswers.push_back(saved);
+    QTest::mouseClick(editor->ImageSaveButton, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(saved));
+}
+
 TEST_F(PrintButtonTest, YesInsertsAPhotoAndCancelStays) {
     env.dialogs.messageAnswers = {Dialogs::AnswerCancel};
     print();

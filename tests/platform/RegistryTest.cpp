@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 TEST(Registry, KeepsValuesAcrossInstancesAndCreatesMissingKeys) {
     TestEnvironment env;
@@ -49,12 +51,79 @@ TEST(Registry, DamagedFileReadsEmptyAndIsKeptAside) {
     EXPECT_EQ(aside.readAll(), QByteArray("{ this is not json"));
 }
 
-TEST(Registry, UnwritableLocationReportsFailure) {
+// A store that cannot be written reports each failed write at once, keeps what it holds and
+// still answers reads; nothing waits, nothing crashes.
+TEST(Registry, UnwritableStoreReportsFailureAndKeepsItsValues) {
     TestEnvironment env;
-    env.writeFile(QStringLiteral("plainfile"), "x");
-    Registry registry(env.path(QStringLiteral("plainfile/below/registry.json")));
-    EXPECT_FALSE(registry.setValue({QStringLiteral("A")}, QString(), QStringLiteral("1")));
-    EXPECT_FALSE(registry.createKey({QStringLiteral("A")}));
+    OrdinaryUser::openToOthers(env.folder.path());
+    const QStringList key{QStringLiteral("Software"), QStringLiteral("Files")};
+    const auto storeWithValue = [&](const QString& name) {
+        const QString path = env.path(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        Registry(path).setValue(key, QString(), QStringLiteral("kept"));
+        OrdinaryUser::openToOthers(env.folder.path());
+        return path;
+    };
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadOther;
+    enum class Trouble { None, FullDisk, OrdinaryUser };
+    struct Case {
+        const char* name;
+        std::function<QString()> store;
+        Trouble trouble;
+        bool keepsValue;
+    };
+    const Case cases[] = {
+        {"below a plain file",
+         [&] {
+             return env.writeFile(QStringLiteral("plainfile"), "x") +
+                    QStringLiteral("/below/registry.json");
+         },
+         Trouble::None, false},
+        {"read-only file",
+         [&] {
+             const QString path = storeWithValue(QStringLiteral("file/registry.json"));
+             QFile::setPermissions(path, readOnly);
+             // The folder takes the lock and a new file; only the store itself is read-only.
+             QFile::setPermissions(env.path(QStringLiteral("file")),
+                                   QFileDevice::Permissions(0x7777));
+             return path;
+         },
+         Trouble::OrdinaryUser, true},
+        {"read-only folder",
+         [&] {
+             const QString path = storeWithValue(QStringLiteral("folder/registry.json"));
+             QFile::setPermissions(env.path(QStringLiteral("folder")),
+                                   readOnly | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+             return path;
+         },
+         Trouble::OrdinaryUser, true},
+        {"full disk", [&] { return storeWithValue(QStringLiteral("full/registry.json")); },
+         Trouble::FullDisk, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Registry registry(c.store());
+        QFile file(registry.filePath());
+        const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.close();
+        std::optional<FullDisk> full;
+        std::optional<OrdinaryUser> ordinary;
+        if (c.trouble == Trouble::FullDisk) {
+            full.emplace(before.size());
+        } else if (c.trouble == Trouble::OrdinaryUser) {
+            ordinary.emplace();
+        }
+        const QString longer(200, QLatin1Char('w'));
+        EXPECT_FALSE(registry.setValue(key, QString(), longer));
+        EXPECT_FALSE(registry.createKey({QStringLiteral("New")}));
+        if (c.keepsValue) {
+            EXPECT_EQ(registry.value(key, QString()), QStringLiteral("kept"));
+        }
+        ordinary.reset();
+        full.reset();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly) || before.isEmpty());
+        EXPECT_EQ(file.readAll(), before);
+    }
 }
 
 // Two processes write different settings at the same moment: neither write is lost.

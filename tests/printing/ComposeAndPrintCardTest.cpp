@@ -119,12 +119,31 @@ TEST_F(ComposeAndPrintCardTest, JpgWritesAJpegPictureInTheHomeFolder) {
     EXPECT_FALSE(QFile::exists(homeFile(QStringLiteral("test.bmp"))));
 }
 
-TEST_F(ComposeAndPrintCardTest, AMissingPrintFrameIsReportedAndNothingPrints) {
-    QFile::remove(env.path(QStringLiteral("Graphics/F9TSTb.jpg")));
-    EXPECT_FALSE(printCard());
-    ASSERT_EQ(env.dialogs.messages().size(), 1);
-    EXPECT_FALSE(env.dialogs.messages().at(0).isEmpty());
-    EXPECT_FALSE(QFile::exists(homeFile(QStringLiteral("test.bmp"))));
+// The frame's print files gone from the disc, or a photo deleted while the card was open: the
+// message names the file and nothing prints (clip art without its print files is left out).
+TEST_F(ComposeAndPrintCardTest, AMissingPrintFileIsNamedAndNothingPrints) {
+    photo.PhotoInProcess = writePhoto({80, 40}, 30);
+    setup.ScreenPhotoWidth = 40;
+    setup.ScreenPhotoHeight = 20;
+    const QString files[] = {QStringLiteral("Graphics/F9TSTb.jpg"),
+                             QStringLiteral("Graphics/F9TSTm.bmp"), QStringLiteral("photo.png")};
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = env.path(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        file.close();
+        QFile::remove(path);
+        env.dialogs.asked.clear();
+        Model().pictureObjects = std::make_shared<PictureObjects>();
+        EXPECT_FALSE(printCard());
+        ASSERT_EQ(env.dialogs.messages().size(), 1);
+        EXPECT_TRUE(env.dialogs.messages().at(0).contains(QFileInfo(path).fileName()))
+            << env.dialogs.messages().at(0).toStdString();
+        EXPECT_FALSE(QFile::exists(homeFile(QStringLiteral("test.bmp"))));
+        env.writeFile(name, content);
+    }
 }
 
 TEST_F(ComposeAndPrintCardTest, ThePrintIsSubmittedAfterTheCaptionSaysSo) {

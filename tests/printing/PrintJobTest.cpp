@@ -247,7 +247,34 @@ TEST_F(PrintJobs, TheTestPatternIsLoadedOncePerRun) {
     EXPECT_EQ(state.testPatternPath, drive + QStringLiteral("\\Graphics\\xpicture.jpg"));
 
     QFile::remove(env.path(QStringLiteral("disc/Graphics/xpicture.jpg")));
-    PrintJob::LoadTestPattern();
+    EXPECT_TRUE(PrintJob::LoadTestPattern());
+    EXPECT_EQ(state.LeadTestImage.size(), QSize(20, 10));
+    EXPECT_TRUE(env.dialogs.asked.empty());
+}
+
+// A missing or damaged test sheet names its file, and a sheet put back later is read then.
+TEST_F(PrintJobs, ATestSheetThatCannotBeReadIsNamedAndTriedAgain) {
+    PrintState& state = Printing();
+    const QString drive = env.path(QStringLiteral("disc"));
+    App().ApplicationDrive = drive;
+    const QString sheet = env.path(QStringLiteral("disc/Graphics/xpicture.jpg"));
+    const QByteArray damaged[] = {QByteArray(), QByteArray("\xff\xd8\xff\xe0 cut short")};
+    for (const QByteArray& content : damaged) {
+        state.testPatternPath.clear();
+        state.LeadTestImage = QImage();
+        env.dialogs.asked.clear();
+        QFile::remove(sheet);
+        if (!content.isNull()) {
+            env.writeFile(QStringLiteral("disc/Graphics/xpicture.jpg"), content);
+        }
+        EXPECT_FALSE(PrintJob::LoadTestPattern());
+        EXPECT_EQ(env.dialogs.messages(),
+                  QStringList{Texts::at(1402) + QStringLiteral("\r\n") + sheet});
+    }
+    QImage pattern(20, 10, QImage::Format_RGB32);
+    pattern.fill(Qt::blue);
+    ASSERT_TRUE(pattern.save(sheet, "JPG"));
+    EXPECT_TRUE(PrintJob::LoadTestPattern());
     EXPECT_EQ(state.LeadTestImage.size(), QSize(20, 10));
 }
 
