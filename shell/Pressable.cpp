@@ -1,18 +1,79 @@
 #include "shell/Pressable.h"
 
 #include <QAccessibleWidget>
+#include <QFocusFrame>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
+
+// The pictures draw no focus of their own; one frame follows whichever of them has the focus.
+QPointer<QFocusFrame>& focusFrame() {
+    static QPointer<QFocusFrame> frame;
+    return frame;
+}
+
+bool isPlainSpace(const QEvent* event) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier &&
+           !key->isAutoRepeat();
+}
 
 // Rides on the widget as a child, so that it goes when the widget goes.
 class PressAction : public QObject {
 public:
     PressAction(QWidget* widget, QAccessible::Role role, std::function<void()> press)
-        : QObject(widget), role(role), press(std::move(press)) {}
+        : QObject(widget), role(role), press(std::move(press)) {
+        if (widget->focusPolicy() == Qt::NoFocus) {
+            widget->setFocusPolicy(Qt::TabFocus);
+        }
+        widget->installEventFilter(this);
+    }
 
     const QAccessible::Role role;
     const std::function<void()> press;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (isPlainSpace(event)) {
+                spaceDown = true;
+                return true;
+            }
+            break;
+        case QEvent::KeyRelease:
+            if (isPlainSpace(event) && spaceDown) {
+                spaceDown = false;
+                if (widget->isEnabled()) {
+                    press();
+                }
+                return true;
+            }
+            break;
+        case QEvent::FocusIn:
+            if (focusFrame().isNull()) {
+                focusFrame() = new QFocusFrame(widget);
+            }
+            focusFrame()->setWidget(widget);
+            break;
+        case QEvent::FocusOut:
+            // Space let go elsewhere presses nothing here.
+            spaceDown = false;
+            if (!focusFrame().isNull() && focusFrame()->widget() == widget) {
+                focusFrame()->setWidget(nullptr);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool spaceDown = false;
 };
 
 class PressableAccessible : public QAccessibleWidget {

@@ -16,8 +16,10 @@
 #include "screens/print/SpinButton.h"
 #include "shell/Navigator.h"
 #include "shell/PictureButton.h"
+#include "tests/common/AccessibleControls.h"
 #include "tests/print/PrintFixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -430,6 +432,34 @@ TEST_F(PrintWizardTest, CancelAndEscapeWhilePrintingStopTheTestPrint) {
     }
 }
 
+TEST_F(PrintWizardTest, UnderTheCurtainTabReachesNothingAndEscapeCancelsThePrint) {
+    PrintWizard* wizard = afterTestPrint();
+    choose(wizard, 0);
+    press(wizard, PrintWizard::Next);
+    giveKeyboardTo(wizard);
+    wizard->imgButton(PrintWizard::PrintTest)->setFocus(Qt::TabFocusReason);
+    engine.calls.clear();
+    engine.statuses = {10, 20, 30};
+    engine.onCall = [&](const QString& call) {
+        if (call != QStringLiteral("GetPrintJobStatus") || !wizard->isPrinting()) {
+            return;
+        }
+        engine.onCall = nullptr;
+        // The progress panel's Cancel is named too.
+        EXPECT_THAT(accessibilityProblems(wizard), ::testing::IsEmpty());
+        QWidget* focused = QApplication::focusWidget();
+        for (int i = 0; i < 3; ++i) {
+            typeKey(wizard, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), focused);
+        }
+        typeKey(wizard, Qt::Key_Escape);
+    };
+    typeKey(wizard, Qt::Key_Space);
+    EXPECT_EQ(engine.count(QStringLiteral("CancelPrintJob")), 1);
+    EXPECT_FALSE(wizard->isPrinting());
+    EXPECT_EQ(wizard->currentStep(), PrintWizard::Adjust);
+}
+
 TEST_F(PrintWizardTest, ClosingWhileIdleAsksAndEndsOnYes) {
     PrintWizard* wizard = afterTestPrint();
     env.dialogs.messageAnswers = {7};
@@ -478,6 +508,7 @@ TEST_F(PrintWizardTest, ScreenReadersFindEveryControlOfEveryStep) {
         compare.append({QString::fromLatin1(c.name), QAccessible::RadioButton});
     }
     EXPECT_THAT(namedControls(wizard), ::testing::UnorderedElementsAreArray(compare));
+    EXPECT_THAT(accessibilityProblems(wizard), ::testing::IsEmpty());
 
     choose(wizard, 2);
     press(wizard, PrintWizard::Next);
@@ -498,6 +529,7 @@ TEST_F(PrintWizardTest, ScreenReadersFindEveryControlOfEveryStep) {
         {QStringLiteral("Scale across"), QAccessible::SpinBox},
         {QStringLiteral("Scale down"), QAccessible::SpinBox}};
     EXPECT_THAT(namedControls(wizard), ::testing::UnorderedElementsAreArray(adjust));
+    EXPECT_THAT(accessibilityProblems(wizard), ::testing::IsEmpty());
 
     press(wizard, PrintWizard::PrintCards);
     const QVector<NamedControl> feeds = {button("Cancel"),
@@ -507,6 +539,7 @@ TEST_F(PrintWizardTest, ScreenReadersFindEveryControlOfEveryStep) {
                                          {QStringLiteral("Tray Feed"), QAccessible::RadioButton},
                                          {QStringLiteral("Top Feed"), QAccessible::RadioButton}};
     EXPECT_THAT(namedControls(wizard), ::testing::UnorderedElementsAreArray(feeds));
+    EXPECT_THAT(accessibilityProblems(wizard), ::testing::IsEmpty());
 
     click(wizard->picPrinter(1));
     press(wizard, PrintWizard::Next);
@@ -518,4 +551,5 @@ TEST_F(PrintWizardTest, ScreenReadersFindEveryControlOfEveryStep) {
                                          button("One page more"),
                                          button("One page fewer")};
     EXPECT_THAT(namedControls(wizard), ::testing::UnorderedElementsAreArray(final));
+    EXPECT_THAT(accessibilityProblems(wizard), ::testing::IsEmpty());
 }

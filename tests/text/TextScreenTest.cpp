@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -270,7 +271,7 @@ TEST_F(TextScreenTest, EveryControlHasItsName) {
     EXPECT_EQ(screen.ComboFont->accessibleName(), QStringLiteral("Font"));
     EXPECT_EQ(nameOf(screen.ComboSize->lineEdit()), QStringLiteral("Size"));
     EXPECT_EQ(nameOf(screen.shownBox()), QStringLiteral("Text"));
-    EXPECT_FALSE(names.contains(QString()));
+    EXPECT_THAT(accessibilityProblems(&screen), ::testing::IsEmpty());
     screen.hide();
 }
 
