@@ -23,8 +23,9 @@ bool isPlainSpace(const QEvent* event) {
 // Rides on the widget as a child, so that it goes when the widget goes.
 class PressAction : public QObject {
 public:
-    PressAction(QWidget* widget, QAccessible::Role role, std::function<void()> press)
-        : QObject(widget), role(role), press(std::move(press)) {
+    PressAction(QWidget* widget, QAccessible::Role role, std::function<void()> press,
+                std::function<bool()> checked)
+        : QObject(widget), role(role), press(std::move(press)), checked(std::move(checked)) {
         if (widget->focusPolicy() == Qt::NoFocus) {
             widget->setFocusPolicy(Qt::TabFocus);
         }
@@ -33,6 +34,8 @@ public:
 
     const QAccessible::Role role;
     const std::function<void()> press;
+    // Empty for what is not a choice.
+    const std::function<bool()> checked;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -79,7 +82,16 @@ private:
 class PressableAccessible : public QAccessibleWidget {
 public:
     PressableAccessible(QWidget* widget, const PressAction& action)
-        : QAccessibleWidget(widget, action.role), press(action.press) {}
+        : QAccessibleWidget(widget, action.role), press(action.press), checked(action.checked) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (checked) {
+            state.checkable = true;
+            state.checked = checked();
+        }
+        return state;
+    }
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
@@ -90,6 +102,7 @@ public:
 
 private:
     const std::function<void()> press;
+    const std::function<bool()> checked;
 };
 
 QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
@@ -107,13 +120,25 @@ QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
 } // namespace
 
 void Pressable::expose(QWidget* widget, QAccessible::Role role, std::function<void()> press) {
+    expose(widget, role, std::move(press), {});
+}
+
+void Pressable::expose(QWidget* widget, QAccessible::Role role, std::function<void()> press,
+                       std::function<bool()> checked) {
     static const bool installed = (QAccessible::installFactory(accessibleOf), true);
     Q_UNUSED(installed);
-    new PressAction(widget, role, std::move(press));
+    new PressAction(widget, role, std::move(press), std::move(checked));
     // Qt makes a widget's interface as early as the first change in its constructor; one made
     // before now would not know the press.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
     if (dynamic_cast<PressableAccessible*>(made) == nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
+}
+
+void Pressable::checkedChanged(QWidget* widget) {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
 }

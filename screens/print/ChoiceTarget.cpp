@@ -6,8 +6,17 @@
 
 ChoiceTarget::ChoiceTarget(const QString& name, QWidget* parent) : QLabel(parent) {
     setAccessibleName(name);
-    Pressable::expose(this, QAccessible::RadioButton, [this] { Q_EMIT chosen(); });
+    Pressable::expose(
+        this, QAccessible::RadioButton, [this] { Q_EMIT chosen(); }, [this] { return picked; });
     setCursor(Qt::PointingHandCursor);
+}
+
+void ChoiceTarget::setPicked(bool on) {
+    if (picked == on) {
+        return;
+    }
+    picked = on;
+    Pressable::checkedChanged(this);
 }
 
 void ChoiceTarget::mousePressEvent(QMouseEvent* event) {

@@ -138,6 +138,13 @@ TEST_P(Diagrams, NextShowsTheSuggestionAndBackTakesItBack) {
     EXPECT_TRUE(wizard->picAdjust()->Shape1()->isVisible());
     EXPECT_EQ(wizard->picAdjust()->lblWhich(c.diagram)->accessibleName(),
               QString::fromLatin1(c.name));
+    // Screen readers hear which diagram is the chosen one.
+    for (int b = 0; b < 9; ++b) {
+        const QAccessible::State state =
+            QAccessible::queryAccessibleInterface(wizard->picAdjust()->lblWhich(b))->state();
+        EXPECT_TRUE(state.checkable);
+        EXPECT_EQ(bool(state.checked), b == c.diagram) << b;
+    }
 
     press(wizard, PrintWizard::Next);
     if (c.diagram == 4) {
@@ -214,6 +221,9 @@ TEST_F(PrintWizardTest, EachFeedShowsItsCellsAndLeadsToItsLoadingPicture) {
             EXPECT_EQ(wizard->lblPrinter(g)->text(), QString::fromLatin1(feeds[g].caption));
             EXPECT_EQ(wizard->picPrinter(g)->accessibleName(),
                       QString::fromLatin1(feeds[g].caption));
+            EXPECT_EQ(
+                bool(QAccessible::queryAccessibleInterface(wizard->picPrinter(g))->state().checked),
+                g == f);
         }
         press(wizard, PrintWizard::Next);
         EXPECT_EQ(readPrinting(QStringLiteral("Printer Type")), QString::number(f));
