@@ -540,6 +540,16 @@ TEST_F(PrintWizardTest, ScreenReadersFindEveryControlOfEveryStep) {
         {QStringLiteral("Scale down"), QAccessible::SpinBox}};
     EXPECT_THAT(namedControls(wizard), ::testing::UnorderedElementsAreArray(adjust));
     EXPECT_THAT(accessibilityProblems(wizard), ::testing::IsEmpty());
+    // Tab reads the panel row by row, then the step's buttons.
+    wizard->Picture1()->txtAdjust(0)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tabChain(wizard),
+              QStringList({QStringLiteral("Vertical"), QStringLiteral("Move up"),
+                           QStringLiteral("Move down"), QStringLiteral("Horizontal"),
+                           QStringLiteral("Move left"), QStringLiteral("Move right"),
+                           QStringLiteral("Read across"), QStringLiteral("Scale across"),
+                           QStringLiteral("Read down"), QStringLiteral("Scale down"),
+                           QStringLiteral("Cancel"), QStringLiteral("Help"), QStringLiteral("Back"),
+                           QStringLiteral("Print Test"), QStringLiteral("Print Cards")}));
 
     press(wizard, PrintWizard::PrintCards);
     const QVector<NamedControl> feeds = {button("Cancel"),
