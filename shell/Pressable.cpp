@@ -24,7 +24,7 @@ bool isPlainSpace(const QEvent* event) {
 class PressAction : public QObject {
 public:
     PressAction(QWidget* widget, QAccessible::Role role, std::function<void()> press,
-                std::function<bool()> checked)
+                std::function<std::optional<bool>()> checked)
         : QObject(widget), role(role), press(std::move(press)), checked(std::move(checked)) {
         if (widget->focusPolicy() == Qt::NoFocus) {
             widget->setFocusPolicy(Qt::TabFocus);
@@ -34,8 +34,8 @@ public:
 
     const QAccessible::Role role;
     const std::function<void()> press;
-    // Empty for what is not a choice.
-    const std::function<bool()> checked;
+    // Empty for what is never a choice.
+    const std::function<std::optional<bool>()> checked;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -86,9 +86,10 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        if (checked) {
+        const std::optional<bool> on = checked ? checked() : std::nullopt;
+        if (on.has_value()) {
             state.checkable = true;
-            state.checked = checked();
+            state.checked = *on;
         }
         return state;
     }
@@ -102,7 +103,7 @@ public:
 
 private:
     const std::function<void()> press;
-    const std::function<bool()> checked;
+    const std::function<std::optional<bool>()> checked;
 };
 
 QAccessibleInterface* accessibleOf(const QString&, QObject* object) {
@@ -124,7 +125,7 @@ void Pressable::expose(QWidget* widget, QAccessible::Role role, std::function<vo
 }
 
 void Pressable::expose(QWidget* widget, QAccessible::Role role, std::function<void()> press,
-                       std::function<bool()> checked) {
+                       std::function<std::optional<bool>()> checked) {
     static const bool installed = (QAccessible::installFactory(accessibleOf), true);
     Q_UNUSED(installed);
     new PressAction(widget, role, std::move(press), std::move(checked));

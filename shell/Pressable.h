@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -14,9 +15,9 @@ public:
     // also joins the Tab chain (a click still does not take the focus), shows a frame while it
     // has the focus, and Space presses it, on release as a push button does.
     static void expose(QWidget* widget, QAccessible::Role role, std::function<void()> press);
-    // The same for a choice (a radio button, a check box): screen readers also learn from
-    // `checked` whether it is the one chosen. Call checkedChanged when that changes.
+    // The same for what may be a choice or a toggle: screen readers also learn from `checked`
+    // whether it is on, while it answers at all. Call checkedChanged when that changes.
     static void expose(QWidget* widget, QAccessible::Role role, std::function<void()> press,
-                       std::function<bool()> checked);
+                       std::function<std::optional<bool>()> checked);
     static void checkedChanged(QWidget* widget);
 };

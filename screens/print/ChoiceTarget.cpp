@@ -7,7 +7,8 @@
 ChoiceTarget::ChoiceTarget(const QString& name, QWidget* parent) : QLabel(parent) {
     setAccessibleName(name);
     Pressable::expose(
-        this, QAccessible::RadioButton, [this] { Q_EMIT chosen(); }, [this] { return picked; });
+        this, QAccessible::RadioButton, [this] { Q_EMIT chosen(); },
+        [this] { return std::optional<bool>(picked); });
     setCursor(Qt::PointingHandCursor);
 }
 

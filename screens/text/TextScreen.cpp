@@ -388,10 +388,8 @@ void TextScreen::showStyleButtons() {
     const QPixmap italic = TextArt::resourcePicture(italicTag ? 119 : 120, ratio);
     ImageBoldButton->setPictures(bold, bold);
     ImageItalicButton->setPictures(italic, italic);
-    ImageBoldButton->setAccessibleDescription(boldTag ? QStringLiteral("on")
-                                                      : QStringLiteral("off"));
-    ImageItalicButton->setAccessibleDescription(italicTag ? QStringLiteral("on")
-                                                          : QStringLiteral("off"));
+    ImageBoldButton->setToggled(boldTag);
+    ImageItalicButton->setToggled(italicTag);
 }
 
 void TextScreen::colourButtonClicked() {
