@@ -236,6 +236,10 @@ bool TextScreen::Display(PictureObject& edited) {
     Load(edited);
     placeOnOwner();
     exec();
+    // The keyboard goes back to the editor, also where no window manager hands it back.
+    if (parentWidget() != nullptr) {
+        parentWidget()->window()->activateWindow();
+    }
     return mbDialogResult;
 }
 
