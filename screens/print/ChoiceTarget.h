@@ -12,7 +12,6 @@ public:
 
     // Whether this is the choice that is shown picked.
     void setPicked(bool on);
-    bool isPicked() const { return picked; }
 
 Q_SIGNALS:
     void chosen();
