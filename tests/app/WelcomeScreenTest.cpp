@@ -69,6 +69,9 @@ TEST_F(WelcomeScreenTest, LaysOutItsControlsAndCaption) {
 
 TEST_F(WelcomeScreenTest, ScreenReadersFindEveryControlByItsNameAndRole) {
     WelcomeScreen* welcome = show();
+    const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(welcome);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), Texts::at(2001) + QStringLiteral("Main Menu"));
     const QVector<AccessibleControl> menu = {
         {QStringLiteral("Create a New Picture Card"), QAccessible::Button},
         {QStringLiteral("Open an Existing Picture Card"), QAccessible::Button},
