@@ -43,6 +43,8 @@ void Navigator::ShowScreen(int id) {
         CurrentScreen->LoadScreen();
         CurrentScreen->show();
         CurrentScreen->setEnabled(true);
+        // The keyboard moves on with the user, also where no window manager hands it over.
+        CurrentScreen->activateWindow();
     }
     if (PreviousScreen) {
         if (!sameScreen) {

@@ -8,7 +8,8 @@
 
 PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {
     // Screen readers and desktop test tools see a push button they can press.
-    Pressable::expose(this, QAccessible::Button, [this] { Q_EMIT clicked(); });
+    Pressable::expose(
+        this, QAccessible::Button, [this] { Q_EMIT clicked(); }, [this] { return toggled; });
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -18,6 +19,14 @@ void PictureButton::setCell(int cell) {
     if (accessibleName().isEmpty()) {
         setAccessibleName(ButtonSheet::label(cell));
     }
+}
+
+void PictureButton::setToggled(bool on) {
+    if (toggled == on) {
+        return;
+    }
+    toggled = on;
+    Pressable::checkedChanged(this);
 }
 
 void PictureButton::setPictures(const QPixmap& normal, const QPixmap& pressedLook) {

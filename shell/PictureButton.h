@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 
 // A button drawn as a picture: the normal picture, and the pressed one while the mouse is held
 // down on it. A click is a press and a release over the button.
@@ -16,6 +17,10 @@ public:
     // A button narrower than its picture: the picture keeps the button's full height and is cut
     // at its right edge instead of shrinking whole.
     void setCutAtRight(bool cut);
+
+    // Makes the button a toggle that is on or off, as screen readers hear it; the pictures
+    // show it by themselves.
+    void setToggled(bool on);
 
     bool isPressed() const { return pressed; }
     int cell() const { return sheetCell; }
@@ -37,4 +42,5 @@ private:
     int sheetCell = -1;
     bool pressed = false;
     bool cutAtRight = false;
+    std::optional<bool> toggled;
 };

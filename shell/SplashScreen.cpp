@@ -10,6 +10,7 @@
 #include "shell/Navigator.h"
 #include "shell/SplashPicture.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -40,6 +41,20 @@ void SplashScreen::Load() {
 
 void SplashScreen::mousePressEvent(QMouseEvent*) {
     HandOver();
+}
+
+void SplashScreen::keyPressEvent(QKeyEvent* event) {
+    // The keyboard's way to skip the wait that a click skips.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        HandOver();
+        return;
+    default:
+        Screen::keyPressEvent(event);
+    }
 }
 
 void SplashScreen::paintEvent(QPaintEvent*) {

@@ -7,7 +7,8 @@
 class QLabel;
 
 // The first screen: a borderless picture with the version, shown for five seconds or until
-// clicked; then the welcome screen, or the editor when a card was named on the command line.
+// clicked or skipped with Enter, Space or Escape; then the welcome screen, or the editor when a
+// card was named on the command line.
 class SplashScreen : public Screen {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ public:
 protected:
     void Load() override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <cmath>
@@ -225,8 +226,14 @@ void TsMsgBox::closeEvent(QCloseEvent* event) {
 }
 
 int TsMsgBox::Display(const QString& msg, int Buttons, const QString& DesiredCaption) {
-    TsMsgBox box(msg, Buttons, DesiredCaption, QApplication::activeWindow());
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    TsMsgBox box(msg, Buttons, DesiredCaption, owner);
     BusyCursorOff();
     box.exec();
+    // The keyboard goes back to the window that asked, also where no window manager hands it
+    // back.
+    if (owner) {
+        owner->activateWindow();
+    }
     return box.answer;
 }

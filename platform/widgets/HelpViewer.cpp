@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QTextBrowser>
@@ -76,4 +77,13 @@ int HelpViewer::currentContext() const {
 QString HelpViewer::currentTitle() const {
     const int row = list->currentRow();
     return row >= 0 && row < help.topics().size() ? help.topics()[row].title : QString();
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    // A window of its own with no Close button: Escape puts it away, as it would a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

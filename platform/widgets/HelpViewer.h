@@ -23,6 +23,9 @@ public:
     int currentContext() const;
     QString currentTitle() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void showRow(int row);
 

@@ -211,6 +211,10 @@ void CreationScreen::buildControls() {
     connect(tab, &QShortcut::activated, this, &CreationScreen::tabPressed);
     auto* del = new QShortcut(QKeySequence(Qt::Key_Delete), this);
     connect(del, &QShortcut::activated, this, &CreationScreen::deleteClicked);
+    // Tab belongs to the card's objects here, so Ctrl+Tab walks the controls (Shift+Tab still
+    // walks them backwards).
+    auto* nextControl = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(nextControl, &QShortcut::activated, this, [this] { focusNextPrevChild(true); });
 
     tmrCtrlV.setSingleShot(true);
     connect(&tmrCtrlV, &QTimer::timeout, this, [this] {

@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPainter>
+#include <iterator>
 
 namespace {
 
@@ -108,6 +109,13 @@ AdjustPanel::AdjustPanel(QWidget* parent) : QWidget(parent) {
     scaleDown = scaleBox(this, QRect(252, 192, 78, boxHeight), QStringLiteral("Scale down"));
     scaleAcross->setObjectName(QStringLiteral("txtScaleAcross"));
     scaleDown->setObjectName(QStringLiteral("txtScaleDown"));
+    // Tab reads the panel as it stands: each box with its arrows, then each reading with the
+    // scale beside it.
+    QWidget* const tabOrder[] = {boxes[0],      arrows[Up], arrows[Down], boxes[1], arrows[Left],
+                                 arrows[Right], readAcross, scaleAcross,  readDown, scaleDown};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
 
     repeat.setInterval(RepeatMs);
     connect(&repeat, &QTimer::timeout, this, [this] {

@@ -44,6 +44,9 @@ DiagramPanel::DiagramPanel(QWidget* parent)
 
 void DiagramPanel::setChosen(int diagram) {
     choice = diagram;
+    for (int b = 0; b < DiagramGeometry::Count; ++b) {
+        targets[b]->setPicked(b == diagram);
+    }
     if (diagram < 0 || diagram >= DiagramGeometry::Count) {
         frame->hide();
         return;

@@ -36,6 +36,7 @@ void FeedChoice::showAt(const QRect (&places)[Feeds]) {
         pictures[f]->setGeometry(
             Twips::rect(places[f].x(), places[f].y(), places[f].width(), places[f].height()));
         pictures[f]->setPixmap(sheet.cellPicture(PrinterPictures::normalCell(f)));
+        pictures[f]->setPicked(false);
         pictures[f]->show();
     }
     chosenFrame->hide();
@@ -46,6 +47,7 @@ void FeedChoice::choose(int feed) {
     for (int f = 0; f < Feeds; ++f) {
         pictures[f]->setPixmap(sheet.cellPicture(f == feed ? PrinterPictures::chosenCell(f)
                                                            : PrinterPictures::normalCell(f)));
+        pictures[f]->setPicked(f == feed);
     }
     const int border = chosenFrame->borderWidth();
     chosenFrame->setGeometry(pictures[feed]->geometry().adjusted(-border, -border, border, border));

@@ -590,6 +590,15 @@ void PrintWizard::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+bool PrintWizard::focusNextPrevChild(bool next) {
+    // Under the curtain only the print's Cancel and Escape act; Tab must not reach the steps'
+    // controls that a click cannot reach either.
+    if (curtain->isVisible()) {
+        return true;
+    }
+    return Screen::focusNextPrevChild(next);
+}
+
 bool PrintWizard::QueryUnload() {
     if (!ConfirmQuit()) {
         return false;

@@ -81,6 +81,7 @@ public:
 protected:
     void Load() override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     bool QueryUnload() override;
     void paintEvent(QPaintEvent* event) override;

@@ -236,6 +236,10 @@ bool TextScreen::Display(PictureObject& edited) {
     Load(edited);
     placeOnOwner();
     exec();
+    // The keyboard goes back to the editor, also where no window manager hands it back.
+    if (parentWidget() != nullptr) {
+        parentWidget()->window()->activateWindow();
+    }
     return mbDialogResult;
 }
 
@@ -388,10 +392,8 @@ void TextScreen::showStyleButtons() {
     const QPixmap italic = TextArt::resourcePicture(italicTag ? 119 : 120, ratio);
     ImageBoldButton->setPictures(bold, bold);
     ImageItalicButton->setPictures(italic, italic);
-    ImageBoldButton->setAccessibleDescription(boldTag ? QStringLiteral("on")
-                                                      : QStringLiteral("off"));
-    ImageItalicButton->setAccessibleDescription(italicTag ? QStringLiteral("on")
-                                                          : QStringLiteral("off"));
+    ImageBoldButton->setToggled(boldTag);
+    ImageItalicButton->setToggled(italicTag);
 }
 
 void TextScreen::colourButtonClicked() {

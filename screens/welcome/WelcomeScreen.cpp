@@ -84,6 +84,8 @@ WelcomeScreen::WelcomeScreen()
 
     cmdTakeTab->setDefault(true);
     cmdTakeTab->setAccessibleName(QStringLiteral("Close About"));
+    // Out of sight, it has no place in the Tab chain; the window's key handler takes Enter.
+    cmdTakeTab->setFocusPolicy(Qt::NoFocus);
     cmdTakeTab->resize(10, 10);
     Timer1.setSingleShot(true);
     Timer1.setInterval(1000);
@@ -148,6 +150,15 @@ void WelcomeScreen::keyPressEvent(QKeyEvent* event) {
         return;
     }
     Screen::keyPressEvent(event);
+}
+
+bool WelcomeScreen::focusNextPrevChild(bool next) {
+    // The About panel covers the menu: Tab stays on it, as a click cannot pass it either.
+    if (Picture1->isVisible()) {
+        Picture1->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return Screen::focusNextPrevChild(next);
 }
 
 void WelcomeScreen::createNewCardClicked() {
@@ -220,10 +231,17 @@ void WelcomeScreen::aboutClicked() {
     Picture1->raise();
     VersionNumber->show();
     Picture1->show();
+    if (ImageAboutButton->hasFocus()) {
+        Picture1->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void WelcomeScreen::hideAbout() {
+    const bool hadFocus = Picture1->hasFocus();
     Picture1->hide();
+    if (hadFocus) {
+        ImageAboutButton->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void WelcomeScreen::exitClicked() {

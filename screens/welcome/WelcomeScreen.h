@@ -35,6 +35,7 @@ protected:
     void Load() override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createNewCardClicked();

@@ -75,6 +75,18 @@ TEST_F(SplashScreenTest, ClickHandsOverAtOnceAndOnlyOnce) {
     EXPECT_EQ(welcomeLoads, 1);
 }
 
+TEST_F(SplashScreenTest, EnterSpaceAndEscapeSkipTheWaitAsAClickDoes) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        SplashScreen* splash = show();
+        QTest::keyClick(splash, key);
+        EXPECT_EQ(Navigator::instance().CurrentScreen->screenId(), WelcomeScreenId);
+        EXPECT_FALSE(splash->waiting());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(welcomeLoads, 3);
+}
+
 TEST_F(SplashScreenTest, InvalidCommandLineCardLeadsToTheWelcomeScreenWithItsProblem) {
     App().CurrentCardFile = env.writeFile(QStringLiteral("notes.ocd"), "just some notes\r\n");
     SplashScreen* splash = show();

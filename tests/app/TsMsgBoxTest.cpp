@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,8 +65,25 @@ TEST_P(TsMsgBoxAccessible, ScreenReadersFindTheButtonsByNameAndPressThem) {
             expected.append({name, QAccessible::Button});
         }
         EXPECT_EQ(accessibleControls(box), expected);
+        EXPECT_THAT(accessibilityProblems(box), ::testing::IsEmpty());
         if (!pressAccessible(box, QString::fromUtf8(c.pressed))) {
             ADD_FAILURE() << "no button " << c.pressed;
+            clickButton(box, 0);
+        }
+    });
+    EXPECT_EQ(result, c.expected);
+}
+
+TEST_P(TsMsgBoxAccessible, TabReachesEveryButtonAndSpacePressesTheFocusedOne) {
+    const AccessibleCase c = GetParam();
+    const int result = displayAndAct(QStringLiteral("Question?"), c.buttons, [c](TsMsgBox* box) {
+        EXPECT_EQ(tabChain(box), c.names);
+        for (int i = 0; i < c.names.indexOf(QString::fromUtf8(c.pressed)); ++i) {
+            typeKey(box, Qt::Key_Tab);
+        }
+        typeKey(box, Qt::Key_Space);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "Space pressed nothing";
             clickButton(box, 0);
         }
     });
@@ -90,7 +108,9 @@ class TsMsgBoxKeys : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(TsMsgBoxKeys, KeysAnswerOnlyInTheirButtonSets) {
     const KeyCase c = GetParam();
     const int result = displayAndAct(QStringLiteral("Question?"), c.buttons, [c](TsMsgBox* box) {
-        QTest::keyClick(box, static_cast<Qt::Key>(c.key));
+        // The key goes to the focused button first, as a user's key does.
+        giveKeyboardTo(box);
+        typeKey(box, static_cast<Qt::Key>(c.key));
         if (box->isVisible()) {
             // The key did nothing: close with the first button so the test ends.
             EXPECT_EQ(c.expected, 0);

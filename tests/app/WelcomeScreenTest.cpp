@@ -7,6 +7,7 @@
 #include "tests/common/AccessibleControls.h"
 #include "tests/common/TestSupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -68,6 +69,9 @@ TEST_F(WelcomeScreenTest, LaysOutItsControlsAndCaption) {
 
 TEST_F(WelcomeScreenTest, ScreenReadersFindEveryControlByItsNameAndRole) {
     WelcomeScreen* welcome = show();
+    const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(welcome);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), Texts::at(2001) + QStringLiteral("Main Menu"));
     const QVector<AccessibleControl> menu = {
         {QStringLiteral("Create a New Picture Card"), QAccessible::Button},
         {QStringLiteral("Open an Existing Picture Card"), QAccessible::Button},
@@ -78,11 +82,13 @@ TEST_F(WelcomeScreenTest, ScreenReadersFindEveryControlByItsNameAndRole) {
         {QStringLiteral("Close About"), QAccessible::Button},
     };
     EXPECT_THAT(accessibleControls(welcome), ::testing::UnorderedElementsAreArray(menu));
+    EXPECT_THAT(accessibilityProblems(welcome), ::testing::IsEmpty());
 
     QVector<AccessibleControl> withAbout = menu;
     withAbout.append({QStringLiteral("Tessaly"), QAccessible::Button});
     QTest::mouseClick(welcome->ImageAboutButton, Qt::LeftButton);
     EXPECT_THAT(accessibleControls(welcome), ::testing::UnorderedElementsAreArray(withAbout));
+    EXPECT_THAT(accessibilityProblems(welcome), ::testing::IsEmpty());
     EXPECT_EQ(
         QAccessible::queryAccessibleInterface(welcome->Picture1)->text(QAccessible::Description),
         QStringLiteral(
@@ -96,6 +102,31 @@ TEST_F(WelcomeScreenTest, ScreenReadersPressItsPictureButtonsAsAClickWould) {
     ASSERT_TRUE(pressAccessible(welcome, QStringLiteral("Tessaly")));
     EXPECT_FALSE(welcome->Picture1->isVisible());
     ASSERT_TRUE(pressAccessible(welcome, QStringLiteral("Create a New Picture Card")));
+    EXPECT_EQ(currentId(), OccasionScreenId);
+}
+
+TEST_F(WelcomeScreenTest, TabGoesRoundTheMenuAndSpacePressesTheFocusedButton) {
+    WelcomeScreen* welcome = show();
+    EXPECT_EQ(tabChain(welcome), QStringList({QStringLiteral("Create a New Picture Card"),
+                                              QStringLiteral("Open an Existing Picture Card"),
+                                              QStringLiteral("See What You Can Do!"),
+                                              QStringLiteral("Exit"), QStringLiteral("About")}));
+
+    // About opened from the keyboard keeps Tab on its panel, which covers the menu, until Space
+    // or Enter closes it.
+    welcome->ImageAboutButton->setFocus(Qt::TabFocusReason);
+    typeKey(welcome, Qt::Key_Space);
+    ASSERT_TRUE(welcome->Picture1->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        typeKey(welcome, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), welcome->Picture1);
+    }
+    typeKey(welcome, Qt::Key_Return);
+    EXPECT_FALSE(welcome->Picture1->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), welcome->ImageAboutButton);
+
+    welcome->CreateNewCard->setFocus(Qt::TabFocusReason);
+    typeKey(welcome, Qt::Key_Space);
     EXPECT_EQ(currentId(), OccasionScreenId);
 }
 

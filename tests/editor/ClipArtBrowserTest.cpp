@@ -2,12 +2,14 @@
 #include "screens/editor/BrowserRows.h"
 #include "screens/editor/ScrollArrowBar.h"
 #include "shell/ProgressDisplay.h"
+#include "tests/common/AccessibleControls.h"
 #include "tests/editor/PaletteFixture.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -91,6 +93,7 @@ TEST_F(ClipArtBrowserTest, AnOccasionsArtStandsInTwoColumnsWithItsGreetingsAcros
     EXPECT_EQ(done->cell(), 51);
     EXPECT_NEAR(done->geometry().center().x(), browser().picOutside()->geometry().center().x(), 1);
     EXPECT_EQ(done->y(), Twips::toPixels(DoneTop));
+    EXPECT_THAT(accessibilityProblems(window), ::testing::IsEmpty());
 }
 
 TEST_F(ClipArtBrowserTest, AGreetingThatIsTheFirstArtTakesTheFirstRow) {
@@ -257,6 +260,8 @@ TEST_F(ClipArtBrowserTest, CancellingTheLoadingStopsItAndReturnsToTheTasks) {
         window->onProgress = [&] {
             // The third item has just loaded.
             if (++draws == 4) {
+                // The loading panel's Cancel is named while it shows.
+                EXPECT_THAT(accessibilityProblems(window), ::testing::IsEmpty());
                 if (byEscape) {
                     EXPECT_TRUE(palettes->Escape());
                 } else {

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -260,9 +261,7 @@ TEST_F(CreationScreenTest, ScreenReadersFindEveryControlByNameAndRole) {
     const QString onCard = editor->canvas().LEADArt(1)->accessibleName();
     EXPECT_FALSE(onCard.isEmpty());
     EXPECT_TRUE(has(onCard, QAccessible::Graphic));
-    for (const AccessibleControl& control : controls) {
-        EXPECT_FALSE(control.name.isEmpty()) << int(control.role);
-    }
+    EXPECT_THAT(accessibilityProblems(editor), ::testing::IsEmpty());
 
     // Pressed as a screen reader does, the Undo button says there is nothing to undo.
     ASSERT_TRUE(pressAccessible(editor, QStringLiteral("Undo")));
@@ -331,6 +330,39 @@ TEST_F(CreationScreenTest, ATypedTextIsSavedAndOpensAgainTheSame) {
     EXPECT_EQ(QRect(read.Left, read.Top, read.Width, read.Height),
               QRect(typed.Left, typed.Top, typed.Width, typed.Height));
     EXPECT_EQ(reopened->canvas().LEADArt(1)->control().image(), shown);
+}
+
+TEST_F(CreationScreenTest, TheKeysTabDeleteAndEnterReachTheWindowFromAnyControl) {
+    beginCard(0);
+    addArt(0, QRect(300, 300, 900, 600));
+    addArt(1, QRect(1500, 300, 900, 600));
+    CreationScreen* editor = openEditor();
+    giveKeyboardTo(editor);
+    // The window's keys stay its own while a control has the focus.
+    editor->ImagePrintButton->setFocus(Qt::TabFocusReason);
+    editor->SelectArt(1);
+    typeKey(editor, Qt::Key_Tab);
+    ASSERT_NE(editor->SelectedArt(), nullptr);
+    EXPECT_EQ(editor->SelectedArt()->index(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), editor->ImagePrintButton);
+
+    typeKey(editor, Qt::Key_Return);
+    EXPECT_EQ(Navigator::instance().CurrentScreen->screenId(), CreationScreenId);
+    EXPECT_TRUE(env.dialogs.asked.empty());
+
+    typeKey(editor, Qt::Key_Delete);
+    EXPECT_EQ(Model().pictureObjects->Count(), 1);
+    EXPECT_EQ(editor->SelectedArt(), nullptr);
+
+    // Ctrl+Tab walks the controls instead, and Space presses the focused one.
+    editor->ImageMainMenuButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), editor->ImagePrintButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), editor->ImageMainMenuButton);
+    typeKey(editor, Qt::Key_Space);
+    ASSERT_EQ(env.dialogs.asked.size(), 1u);
+    EXPECT_EQ(env.dialogs.asked[0].caption, Texts::at(122));
 }
 
 } // namespace

@@ -16,12 +16,14 @@
 #include "screens/editor/TaskPanel.h"
 #include "shell/Navigator.h"
 #include "shell/PictureButton.h"
+#include "tests/common/AccessibleControls.h"
 #include "tests/common/TestSupport.h"
 #include "tests/editor/PhotoEditorFixture.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -246,6 +248,7 @@ TEST_F(PhotoEditingTest, EveryToolIsNamed) {
         EXPECT_EQ(control->accessibleName(), QString::fromLatin1(name));
         EXPECT_TRUE(control->isVisible()) << name;
     }
+    EXPECT_THAT(accessibilityProblems(editor), ::testing::IsEmpty());
 }
 
 TEST_F(PhotoEditingTest, DraggingThePhotoMovesItAndRecordsOnlyAMove) {

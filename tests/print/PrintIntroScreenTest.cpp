@@ -6,6 +6,7 @@
 #include "screens/print/PreviewBox.h"
 #include "shell/Navigator.h"
 #include "shell/PictureButton.h"
+#include "tests/common/AccessibleControls.h"
 #include "tests/print/PrintFixture.h"
 
 #include <QLabel>
@@ -111,6 +112,19 @@ TEST_F(PrintIntroTest, ShowsItsCaptionTextsAndButtonsAtTheirPlaces) {
         expected.append({QString::fromLatin1(buttons[i].name), QAccessible::Button});
     }
     EXPECT_THAT(namedControls(intro), ::testing::UnorderedElementsAreArray(expected));
+    EXPECT_THAT(accessibilityProblems(intro), ::testing::IsEmpty());
+}
+
+TEST_F(PrintIntroTest, TabGoesRoundTheButtonsAndSpacePressesTheFocusedOne) {
+    PrintIntroScreen* intro = showIntro();
+    EXPECT_EQ(tabChain(intro),
+              QStringList({QStringLiteral("Cancel"), QStringLiteral("Help"),
+                           QStringLiteral("Printer Setup"), QStringLiteral("Print Test"),
+                           QStringLiteral("Print Cards")}));
+    intro->ImageNavButton(4)->setFocus(Qt::TabFocusReason);
+    typeKey(intro, Qt::Key_Space);
+    ASSERT_EQ(currentId(), PrintWizardId);
+    EXPECT_EQ(Navigator::instance().CurrentScreen->property("WhereToStart").toInt(), 0);
 }
 
 TEST_F(PrintIntroTest, PrintTestAsksTheWizardToBeginWithATestPrint) {

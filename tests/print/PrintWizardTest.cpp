@@ -16,8 +16,10 @@
 #include "screens/print/SpinButton.h"
 #include "shell/Navigator.h"
 #include "shell/PictureButton.h"
+#include "tests/common/AccessibleControls.h"
 #include "tests/print/PrintFixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -136,6 +138,13 @@ TEST_P(Diagrams, NextShowsTheSuggestionAndBackTakesItBack) {
     EXPECT_TRUE(wizard->picAdjust()->Shape1()->isVisible());
     EXPECT_EQ(wizard->picAdjust()->lblWhich(c.diagram)->accessibleName(),
               QString::fromLatin1(c.name));
+    // Screen readers hear which diagram is the chosen one.
+    for (int b = 0; b < 9; ++b) {
+        const QAccessible::State state =
+            QAccessible::queryAccessibleInterface(wizard->picAdjust()->lblWhich(b))->state();
+        EXPECT_TRUE(state.checkable);
+        EXPECT_EQ(bool(state.checked), b == c.diagram) << b;
+    }
 
     press(wizard, PrintWizard::Next);
     if (c.diagram == 4) {
@@ -212,6 +221,9 @@ TEST_F(PrintWizardTest, EachFeedShowsItsCellsAndLeadsToItsLoadingPicture) {
             EXPECT_EQ(wizard->lblPrinter(g)->text(), QString::fromLatin1(feeds[g].caption));
             EXPECT_EQ(wizard->picPrinter(g)->accessibleName(),
                       QString::fromLatin1(feeds[g].caption));
+            EXPECT_EQ(
+                bool(QAccessible::queryAccessibleInterface(wizard->picPrinter(g))->state().checked),
+                g == f);
         }
         press(wizard, PrintWizard::Next);
         EXPECT_EQ(readPrinting(QStringLiteral("Printer Type")), QString::number(f));
@@ -430,6 +442,34 @@ TEST_F(PrintWizardTest, CancelAndEscapeWhilePrintingStopTheTestPrint) {
     }
 }
 
+TEST_F(PrintWizardTest, UnderTheCurtainTabReachesNothingAndEscapeCancelsThePrint) {
+    PrintWizard* wizard = afterTestPrint();
+    choose(wizard, 0);
+    press(wizard, PrintWizard::Next);
+    giveKeyboardTo(wizard);
+    wizard->imgButton(PrintWizard::PrintTest)->setFocus(Qt::TabFocusReason);
+    engine.calls.clear();
+    engine.statuses = {10, 20, 30};
+    engine.onCall = [&](const QString& call) {
+        if (call != QStringLiteral("GetPrintJobStatus") || !wizard->isPrinting()) {
+            return;
+        }
+        engine.onCall = nullptr;
+        // The progress panel's Cancel is named too.
+        EXPECT_THAT(accessibilityProblems(wizard), ::testing::IsEmpty());
+        QWidget* focused = QApplication::focusWidget();
+        for (int i = 0; i < 3; ++i) {
+            typeKey(wizard, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), focused);
+        }
+        typeKey(wizard, Qt::Key_Escape);
+    };
+    typeKey(wizard, Qt::Key_Space);
+    EXPECT_EQ(engine.count(QStringLiteral("CancelPrintJob")), 1);
+    EXPECT_FALSE(wizard->isPrinting());
+    EXPECT_EQ(wizard->currentStep(), PrintWizard::Adjust);
+}
+
 TEST_F(PrintWizardTest, ClosingWhileIdleAsksAndEndsOnYes) {
     PrintWizard* wizard = afterTestPrint();
     env.dialogs.messageAnswers = {7};
@@ -478,6 +518,7 @@ TEST_F(PrintWizardTest, ScreenReadersFindEveryControlOfEveryStep) {
         compare.append({QString::fromLatin1(c.name), QAccessible::RadioButton});
     }
     EXPECT_THAT(namedControls(wizard), ::testing::UnorderedElementsAreArray(compare));
+    EXPECT_THAT(accessibilityProblems(wizard), ::testing::IsEmpty());
 
     choose(wizard, 2);
     press(wizard, PrintWizard::Next);
@@ -498,6 +539,17 @@ TEST_F(PrintWizardTest, ScreenReadersFindEveryControlOfEveryStep) {
         {QStringLiteral("Scale across"), QAccessible::SpinBox},
         {QStringLiteral("Scale down"), QAccessible::SpinBox}};
     EXPECT_THAT(namedControls(wizard), ::testing::UnorderedElementsAreArray(adjust));
+    EXPECT_THAT(accessibilityProblems(wizard), ::testing::IsEmpty());
+    // Tab reads the panel row by row, then the step's buttons.
+    wizard->Picture1()->txtAdjust(0)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tabChain(wizard),
+              QStringList({QStringLiteral("Vertical"), QStringLiteral("Move up"),
+                           QStringLiteral("Move down"), QStringLiteral("Horizontal"),
+                           QStringLiteral("Move left"), QStringLiteral("Move right"),
+                           QStringLiteral("Read across"), QStringLiteral("Scale across"),
+                           QStringLiteral("Read down"), QStringLiteral("Scale down"),
+                           QStringLiteral("Cancel"), QStringLiteral("Help"), QStringLiteral("Back"),
+                           QStringLiteral("Print Test"), QStringLiteral("Print Cards")}));
 
     press(wizard, PrintWizard::PrintCards);
     const QVector<NamedControl> feeds = {button("Cancel"),
@@ -507,6 +559,7 @@ TEST_F(PrintWizardTest, ScreenReadersFindEveryControlOfEveryStep) {
                                          {QStringLiteral("Tray Feed"), QAccessible::RadioButton},
                                          {QStringLiteral("Top Feed"), QAccessible::RadioButton}};
     EXPECT_THAT(namedControls(wizard), ::testing::UnorderedElementsAreArray(feeds));
+    EXPECT_THAT(accessibilityProblems(wizard), ::testing::IsEmpty());
 
     click(wizard->picPrinter(1));
     press(wizard, PrintWizard::Next);
@@ -518,4 +571,5 @@ TEST_F(PrintWizardTest, ScreenReadersFindEveryControlOfEveryStep) {
                                          button("One page more"),
                                          button("One page fewer")};
     EXPECT_THAT(namedControls(wizard), ::testing::UnorderedElementsAreArray(final));
+    EXPECT_THAT(accessibilityProblems(wizard), ::testing::IsEmpty());
 }

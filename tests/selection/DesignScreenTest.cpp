@@ -13,6 +13,7 @@
 #include "tests/common/AccessibleControls.h"
 #include "tests/selection/SelectionFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -337,6 +338,7 @@ TEST_F(DesignScreenTest, ScreenReadersFindEveryControlByItsNameRoleAndState) {
     }
     EXPECT_THAT(accessibleControls(designScreen()),
                 ::testing::UnorderedElementsAreArray(firstPage));
+    EXPECT_THAT(accessibilityProblems(designScreen()), ::testing::IsEmpty());
     const auto labels = QAccessible::queryAccessibleInterface(designScreen()->ComboOccasions())
                             ->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
@@ -350,6 +352,44 @@ TEST_F(DesignScreenTest, ScreenReadersFindEveryControlByItsNameRoleAndState) {
     QTest::mouseClick(designScreen()->ImageDownArrow(0), Qt::LeftButton);
     EXPECT_THAT(accessibleControls(designScreen()),
                 ::testing::UnorderedElementsAreArray(bothPages));
+    EXPECT_THAT(accessibilityProblems(designScreen()), ::testing::IsEmpty());
+}
+
+TEST_F(DesignScreenTest, TabGoesFromTheListsToTheFramesAndButtonsAndSpaceChooses) {
+    const QStringList ids = enterWithTenStyles();
+    DesignScreen* screen = designScreen();
+    QStringList chain = {QStringLiteral("Occasion 0")};
+    for (int row = 0; row < 9; ++row) {
+        chain.append(QStringLiteral("Style %1").arg(row));
+    }
+    // The greyed arrow takes no focus.
+    chain.append(QStringLiteral("Scroll down"));
+    for (int frame = 1; frame <= DesignScreen::FrameCount; ++frame) {
+        chain.append(QStringLiteral("Frame %1").arg(frame));
+    }
+    chain.append({QStringLiteral("Help"), QStringLiteral("OK"), QStringLiteral("Cancel")});
+    EXPECT_EQ(tabChain(screen), chain);
+
+    const auto tabTo = [screen, &chain](const QString& name) {
+        for (int i = 0; i <= static_cast<int>(chain.size()); ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            if (focused != nullptr &&
+                QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name) == name) {
+                return;
+            }
+            typeKey(screen, Qt::Key_Tab);
+        }
+        ADD_FAILURE() << "Tab does not reach " << name.toStdString();
+    };
+    tabTo(QStringLiteral("Style 3"));
+    typeKey(screen, Qt::Key_Space);
+    EXPECT_EQ(Model().dataManager->CurrentStyleID(), ids[3]);
+    tabTo(QStringLiteral("Frame 4"));
+    typeKey(screen, Qt::Key_Space);
+    EXPECT_EQ(Model().dataManager->TheTemplate(), 3);
+    tabTo(QStringLiteral("OK"));
+    typeKey(screen, Qt::Key_Space);
+    EXPECT_EQ(currentId(), CreationScreenId);
 }
 
 TEST_F(DesignScreenTest, ScreenReadersPressStylesFramesAndArrowsAsAClickWould) {

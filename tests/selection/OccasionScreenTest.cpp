@@ -124,10 +124,25 @@ TEST_F(OccasionScreenTest, ScreenReadersFindEachOccasionByNameAndPressItAsAClick
     };
     EXPECT_THAT(accessibleControls(occasionScreen()),
                 ::testing::UnorderedElementsAreArray(controls));
+    EXPECT_THAT(accessibilityProblems(occasionScreen()), ::testing::IsEmpty());
 
     ASSERT_TRUE(pressAccessible(occasionScreen(), QStringLiteral("Occasion 2")));
     EXPECT_EQ(currentId(), DesignScreenId);
     EXPECT_EQ(Model().dataManager->CurrentOccasionID(), QStringLiteral("O2"));
+}
+
+TEST_F(OccasionScreenTest, TabGoesThroughTheOccasionsInOrderAndSpaceChoosesOne) {
+    addOccasions(3);
+    openCatalogue();
+    show(OccasionScreenId);
+    EXPECT_EQ(tabChain(occasionScreen()),
+              QStringList({QStringLiteral("Occasion 0"), QStringLiteral("Occasion 1"),
+                           QStringLiteral("Occasion 2"), QStringLiteral("Help"),
+                           QStringLiteral("Cancel")}));
+    typeKey(occasionScreen(), Qt::Key_Tab);
+    typeKey(occasionScreen(), Qt::Key_Space);
+    EXPECT_EQ(currentId(), DesignScreenId);
+    EXPECT_EQ(Model().dataManager->CurrentOccasionID(), QStringLiteral("O1"));
 }
 
 TEST_F(OccasionScreenTest, SlotsBeyondTheCatalogueAreHiddenAndSelectNothing) {

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,6 +162,13 @@ TEST_F(TextScreenTest, BoldItalicAndColourReachTheText) {
     click(screen.ImageItalicButton);
     EXPECT_TRUE(screen.box(2)->font().bold());
     EXPECT_FALSE(screen.box(2)->font().italic());
+    // Screen readers hear Bold and Italic as toggles, on and off.
+    for (const auto& [button, on] :
+         {std::pair{screen.ImageBoldButton, true}, std::pair{screen.ImageItalicButton, false}}) {
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(button)->state();
+        EXPECT_TRUE(state.checkable);
+        EXPECT_EQ(bool(state.checked), on);
+    }
     click(screen.ImageColorPik);
     ASSERT_TRUE(screen.PictureColorPicker->isVisibleTo(&screen));
     click(screen.PictureColorPicker->swatch(7));
@@ -270,7 +278,7 @@ TEST_F(TextScreenTest, EveryControlHasItsName) {
     EXPECT_EQ(screen.ComboFont->accessibleName(), QStringLiteral("Font"));
     EXPECT_EQ(nameOf(screen.ComboSize->lineEdit()), QStringLiteral("Size"));
     EXPECT_EQ(nameOf(screen.shownBox()), QStringLiteral("Text"));
-    EXPECT_FALSE(names.contains(QString()));
+    EXPECT_THAT(accessibilityProblems(&screen), ::testing::IsEmpty());
     screen.hide();
 }
 
