@@ -1,6 +1,7 @@
 #include "shell/Pressable.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QFocusFrame>
 #include <QKeyEvent>
 #include <QPointer>
@@ -18,6 +19,11 @@ bool isPlainSpace(const QEvent* event) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     return key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier &&
            !key->isAutoRepeat();
+}
+
+bool cameByKeyboard(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
 }
 
 // Rides on the widget as a child, so that it goes when the widget goes.
@@ -57,6 +63,11 @@ protected:
             }
             break;
         case QEvent::FocusIn:
+            // Shown for the keyboard only: a frame around the first button of every screen would
+            // look like a choice made for the user.
+            if (!cameByKeyboard(static_cast<QFocusEvent*>(event)->reason())) {
+                break;
+            }
             if (focusFrame().isNull()) {
                 focusFrame() = new QFocusFrame(widget);
             }

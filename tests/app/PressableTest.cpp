@@ -1,7 +1,10 @@
 #include "shell/Pressable.h"
 
 #include <QAccessibleInterface>
+#include <QFocusFrame>
 #include <QLabel>
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(Pressable, TakesItsRoleAndPressesOnlyWhileEnabled) {
@@ -42,4 +45,35 @@ TEST(Pressable, TakesItsRoleAndPressesOnlyWhileEnabled) {
 
     // A widget that was not exposed keeps what Qt makes of it.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&caption)->role(), QAccessible::StaticText);
+}
+
+TEST(Pressable, ShowsItsFocusFrameOnlyWhenTheKeyboardBringsTheFocus) {
+    QWidget window;
+    window.resize(200, 100);
+    QWidget first(&window);
+    QWidget second(&window);
+    first.setGeometry(10, 10, 50, 50);
+    second.setGeometry(100, 10, 50, 50);
+    for (QWidget* widget : {&first, &second}) {
+        Pressable::expose(widget, QAccessible::Button, [] {});
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto framed = [&window](const QWidget* widget) {
+        const QList<QFocusFrame*> frames = window.findChildren<QFocusFrame*>();
+        return std::any_of(frames.begin(), frames.end(), [widget](const QFocusFrame* frame) {
+            return frame->widget() == widget && frame->isVisible();
+        });
+    };
+
+    first.setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(first.hasFocus());
+    EXPECT_FALSE(framed(&first));
+    second.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(second.hasFocus());
+    EXPECT_TRUE(framed(&second));
+    first.setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(framed(&first));
+    EXPECT_FALSE(framed(&second));
 }
