@@ -1,0 +1,23 @@
+// Decodes JPEG bytes as the photo loader does for a photo printed at a fraction of its size.
+
+#include "fuzz/FuzzSupport.h"
+#include "platform/JpegDecoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzSupport::StartQt();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // The first byte picks the size asked for, so every scale of the decoder is reached.
+    const int side = size > 0 ? data[0] % 64 : 0;
+    const QImage image = JpegDecoder::decode(bytes, QSize(side, side));
+    if (!image.isNull() && image.format() != QImage::Format_RGB32) {
+        FuzzSupport::Fail("a decoded JPEG is not RGB32");
+    }
+    const QImage full = JpegDecoder::decode(bytes, QSize());
+    if (image.isNull() != full.isNull()) {
+        FuzzSupport::Fail("a JPEG decodes at one scale and not at another");
+    }
+    if (!full.isNull() && (image.width() > full.width() || image.height() > full.height())) {
+        FuzzSupport::Fail("a scaled decode is larger than the full one");
+    }
+    return 0;
+}
