@@ -13,11 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzSupport::Fail("a decoded JPEG is not RGB32");
     }
     const QImage full = JpegDecoder::decode(bytes, QSize());
-    if (image.isNull() != full.isNull()) {
-        FuzzSupport::Fail("a JPEG decodes at one scale and not at another");
-    }
-    if (!full.isNull() && (image.width() > full.width() || image.height() > full.height())) {
-        FuzzSupport::Fail("a scaled decode is larger than the full one");
+    // A scaled decode needs less than the full one: it fails only where that fails too.
+    if (!full.isNull() &&
+        (image.isNull() || image.width() > full.width() || image.height() > full.height())) {
+        FuzzSupport::Fail("a scaled decode failed or is larger than the full one");
     }
     return 0;
 }

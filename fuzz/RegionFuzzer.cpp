@@ -13,9 +13,10 @@ namespace {
 // Small, as masks are: the checks look at every pixel.
 constexpr int maxSide = 96;
 
+// A palette picture's pixel whose index lies beyond its palette (a damaged file) has no colour.
 bool hasColor(const QImage& image, int x, int y, QRgb rgb) {
-    if (image.format() == QImage::Format_Indexed8) {
-        const int index = image.constScanLine(y)[x];
+    if (image.colorCount() > 0) {
+        const int index = image.pixelIndex(x, y);
         return index < image.colorCount() && (image.color(index) & RGB_MASK) == (rgb & RGB_MASK);
     }
     return (image.pixel(x, y) & RGB_MASK) == (rgb & RGB_MASK);
