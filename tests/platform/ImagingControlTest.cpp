@@ -324,21 +324,20 @@ TEST_F(ImagingControlTest, PictureThatCouldNeverFitIsRefusedBeforeDecoding) {
     EXPECT_EQ(errorNumberOf([&] { control.LoadImage(path, 24); }), ImagingError::TooLarge);
 }
 
-// JPEGs that fuzzing found: a few bytes claiming a picture far above Qt's allocation limit are
-// refused before anything of that size is allocated.
-TEST_F(ImagingControlTest, JpegsFoundByFuzzingKeepWithinTheAllocationLimit) {
-    const char* const files[] = {
-        // 169 bytes announcing more than five gigabytes of pixels.
-        "huge-claim.jpg",
-    };
+// JpegDecoder keeps within Qt's allocation limit as Qt's own decoders do, so that a few bytes
+// claiming a huge picture (the file that fuzzing found: 169 bytes announcing more than five
+// gigabytes) are refused before anything of that size is allocated.
+TEST_F(ImagingControlTest, JpegDecodingKeepsWithinTheAllocationLimit) {
+    QFile found(QStringLiteral(TESSALY_TEST_DATA_DIR "/fuzz/jpeg/huge-claim.jpg"));
+    ASSERT_TRUE(found.open(QIODevice::ReadOnly));
+    const QByteArray photo = encoded(numbered(1024, 600), "JPEG"); // 2.4 MB decoded
     const int limit = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(128);
-    for (const char* file : files) {
-        SCOPED_TRACE(file);
-        QFile jpeg(QStringLiteral(TESSALY_TEST_DATA_DIR "/fuzz/jpeg/") + file);
-        ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(JpegDecoder::decode(jpeg.readAll(), QSize()).isNull());
-    }
+    QImageReader::setAllocationLimit(1);
+
+    EXPECT_TRUE(JpegDecoder::decode(found.readAll(), QSize()).isNull());
+    EXPECT_TRUE(JpegDecoder::decode(photo, QSize()).isNull());
+    EXPECT_EQ(JpegDecoder::decode(photo, QSize(256, 150)).size(), QSize(256, 150));
+
     QImageReader::setAllocationLimit(limit);
 }
 
