@@ -3,8 +3,13 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/JpegDecoder.h"
 
+#include <QImageReader>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSupport::StartQt();
+    // Refusing a claimed size is what matters; decoding up to Qt's default of 128 MB of garbage
+    // would only slow the search down.
+    QImageReader::setAllocationLimit(16);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     // The first byte picks the size asked for, so every scale of the decoder is reached.
     const int side = size > 0 ? data[0] % 64 : 0;

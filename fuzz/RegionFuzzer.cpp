@@ -13,24 +13,28 @@ namespace {
 // Small, as masks are: the checks look at every pixel.
 constexpr int maxSide = 96;
 
-// A palette picture's pixel whose index lies beyond its palette (a damaged file) has no colour.
-bool hasColor(const QImage& image, int x, int y, QRgb rgb) {
-    if (image.colorCount() > 0) {
-        const int index = image.pixelIndex(x, y);
-        return index < image.colorCount() && (image.color(index) & RGB_MASK) == (rgb & RGB_MASK);
+// Whether a pixel has the colour, as the picture is drawn; a palette picture (the masks on the
+// disc) by its indices, where an index beyond the palette (a damaged file) has no colour.
+bool hasColor(const QImage& drawn, int x, int y, QRgb rgb) {
+    if (drawn.format() == QImage::Format_Indexed8) {
+        const int index = drawn.pixelIndex(x, y);
+        return index < drawn.colorCount() && (drawn.color(index) & RGB_MASK) == (rgb & RGB_MASK);
     }
-    return (image.pixel(x, y) & RGB_MASK) == (rgb & RGB_MASK);
+    return (drawn.pixel(x, y) & RGB_MASK) == (rgb & RGB_MASK);
 }
 
 void checkRegion(const QImage& image, QRgb rgb) {
     const ImageRegion region = ImageRegion::fromColor(image, rgb);
+    const QImage drawn = image.format() == QImage::Format_Indexed8
+                             ? image
+                             : image.convertToFormat(QImage::Format_RGB32);
     const QRect whole = image.rect();
     if (!whole.contains(region.bounds()) && !region.isEmpty()) {
         FuzzSupport::Fail("a region outside its picture");
     }
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (region.contains(x, y) != hasColor(image, x, y, rgb)) {
+            if (region.contains(x, y) != hasColor(drawn, x, y, rgb)) {
                 FuzzSupport::Fail("a region that does not hold exactly the pixels of its colour");
             }
         }
