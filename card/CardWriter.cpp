@@ -107,8 +107,11 @@ bool WriteCardFile(const QString& path, const CardSelection& selection, const Ph
     }
     IniFile file = existingCardOrNew(path);
     file.setSection(CardFormat::HeaderSection, CardHeaderEntries(selection, photo));
-    if (objects.Count() > 0) {
-        file.setSection(CardFormat::ObjectsSection, CardObjectEntries(objects, graphicsPath));
+    // Placeholders (objects of a kind the reader did not know) are not saved: a card of only
+    // those has no objects to save, like a card without any.
+    const QStringList objectEntries = CardObjectEntries(objects, graphicsPath);
+    if (!objectEntries.isEmpty()) {
+        file.setSection(CardFormat::ObjectsSection, objectEntries);
     } else {
         // Objects deleted since the last save must not come back when the card is opened.
         file.removeSection(CardFormat::ObjectsSection);

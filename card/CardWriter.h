@@ -16,7 +16,7 @@ QStringList CardHeaderEntries(const CardSelection& selection, const PhotoManager
 QStringList CardObjectEntries(const PictureObjects& objects, const QString& graphicsPath);
 
 // Writes both sections into the file at path, keeping the other content of an existing card
-// file; a card without objects has no objects section. The file is replaced atomically, or
+// file; a card without objects to save has no objects section. The file is replaced atomically, or
 // left as it was with *error set.
 bool WriteCardFile(const QString& path, const CardSelection& selection, const PhotoManager& photo,
                    const PictureObjects& objects, const QString& graphicsPath, QString* error);

@@ -150,6 +150,10 @@ bool ImageRegion::contains(int x, int y) const {
 
 QImage ImageRegion::maskFor(const QRect& area) const {
     QImage result(area.size(), QImage::Format_Grayscale8);
+    // An empty area (a picture cut to nothing) has no lines to copy into.
+    if (result.isNull()) {
+        return result;
+    }
     result.fill(0);
     const QRect overlap = area.intersected(box);
     for (int y = overlap.top(); y <= overlap.bottom(); ++y) {

@@ -26,7 +26,8 @@ public:
     bool isEmpty() const { return box.isEmpty(); }
     bool contains(int x, int y) const;
 
-    // A Grayscale8 mask of area's size: 255 where the region covers the pixel.
+    // A Grayscale8 mask of area's size: 255 where the region covers the pixel; null for an empty
+    // area.
     QImage maskFor(const QRect& area) const;
 
 private:

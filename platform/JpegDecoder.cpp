@@ -1,5 +1,8 @@
 #include "platform/JpegDecoder.h"
 
+#include "platform/PhotoLoader.h"
+
+#include <QImageReader>
 #include <QtEndian>
 #include <csetjmp>
 #include <cstdio>
@@ -8,6 +11,7 @@
 namespace {
 
 constexpr unsigned eighths = 8;
+constexpr qint64 megabyte = qint64(1024) * 1024;
 
 struct JpegErrors {
     jpeg_error_mgr manager; // first, so that libjpeg's pointer to it leads to the whole
@@ -60,6 +64,18 @@ bool decodeInto(const QByteArray& bytes, QSize atLeast, QImage& picture) {
     info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     info.scale_num = scaleFor(info, atLeast);
     info.scale_denom = eighths;
+    // Qt's own decoders refuse a picture above its allocation limit, which the photo loader
+    // raises as far as a picture may take: a few bytes that claim a huge picture stop here.
+    jpeg_calc_output_dimensions(&info);
+    const qint64 outputBytes = qint64(info.output_width) * info.output_height * 4;
+    const int limitMb = QImageReader::allocationLimit();
+    if (limitMb != 0 && outputBytes > limitMb * megabyte) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    // A progressive picture keeps all its coefficients at full size, whatever the scale; libjpeg
+    // stops with an error rather than take more than any photo may.
+    info.mem->max_memory_to_use = static_cast<long>(PhotoLoader::AllocationCeilingMb * megabyte);
     jpeg_start_decompress(&info);
     picture = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                      QImage::Format_RGB32);

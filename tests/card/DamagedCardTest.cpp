@@ -189,4 +189,36 @@ TEST_F(DamagedCard, DecodedTextKeepsItsCharacters) {
               QStringLiteral("Joyeux \u00E9t\u00E9 \u20AC") + QChar(31));
 }
 
+// Cards that fuzzing found: each reads without harm, and what it saves saves again unchanged.
+TEST_F(DamagedCard, CardsFoundByFuzzingSaveTheSameEachTime) {
+    const char* const files[] = {
+        // An object of a kind the reader does not know is kept but never saved.
+        "unknown-object-kind.ocd",
+    };
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const QByteArray content =
+            readAll(QStringLiteral(TESSALY_TEST_DATA_DIR "/fuzz/card-file/") + file);
+        ASSERT_FALSE(content.isEmpty());
+        useCard(QStringLiteral("found.ocd"), content);
+        QByteArray saved[2];
+        for (QByteArray& bytes : saved) {
+            const QString path = env.path(QStringLiteral("saved.ocd"));
+            QFile::remove(path);
+            ASSERT_EQ(ReadCardHeader(), CardProblem::None);
+            ASSERT_TRUE(ReadCardObjects());
+            ASSERT_TRUE(ReadCardPhoto());
+            QString error;
+            ASSERT_TRUE(WriteCardFile(path, CardSelection::FromCatalogue(*Model().dataManager),
+                                      *Model().photoManager, *Model().pictureObjects, graphics(),
+                                      &error));
+            bytes = readAll(path);
+            App().CurrentCardFile = env.path(QStringLiteral("saved-copy.ocd"));
+            QFile::remove(App().CurrentCardFile);
+            QFile::copy(path, App().CurrentCardFile);
+        }
+        EXPECT_EQ(saved[0], saved[1]);
+    }
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/ImagingControl.h"
+#include "platform/JpegDecoder.h"
 #include "platform/PhotoLoader.h"
 #include "tests/common/TestSupport.h"
 
@@ -323,6 +324,23 @@ TEST_F(ImagingControlTest, PictureThatCouldNeverFitIsRefusedBeforeDecoding) {
     EXPECT_EQ(errorNumberOf([&] { control.LoadImage(path, 24); }), ImagingError::TooLarge);
 }
 
+// JpegDecoder keeps within Qt's allocation limit as Qt's own decoders do, so that a few bytes
+// claiming a huge picture (the file that fuzzing found: 169 bytes announcing more than five
+// gigabytes) are refused before anything of that size is allocated.
+TEST_F(ImagingControlTest, JpegDecodingKeepsWithinTheAllocationLimit) {
+    QFile found(QStringLiteral(TESSALY_TEST_DATA_DIR "/fuzz/jpeg/huge-claim.jpg"));
+    ASSERT_TRUE(found.open(QIODevice::ReadOnly));
+    const QByteArray photo = encoded(numbered(1024, 600), "JPEG"); // 2.4 MB decoded
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+
+    EXPECT_TRUE(JpegDecoder::decode(found.readAll(), QSize()).isNull());
+    EXPECT_TRUE(JpegDecoder::decode(photo, QSize()).isNull());
+    EXPECT_EQ(JpegDecoder::decode(photo, QSize(256, 150)).size(), QSize(256, 150));
+
+    QImageReader::setAllocationLimit(limit);
+}
+
 // --- Handles -----------------------------------------------------------------------------
 
 TEST_F(ImagingControlTest, BitmapHandleCopiesTheImageAndZeroReleases) {
@@ -565,6 +583,31 @@ TEST_F(ImagingControlTest, RegionFromColorWithoutMatchIsAnEmptyRegion) {
     EXPECT_EQ(control.RegionWidth(), 0);
     EXPECT_EQ(control.RegionHeight(), 0);
     EXPECT_EQ(control.image().pixel(1, 1), qRgb(255, 255, 255));
+}
+
+// Pictures that fuzzing found, made into masks as the card makes its frame's hole: the region
+// holds exactly the black pixels, and a mask for an area cut to nothing is empty.
+TEST_F(ImagingControlTest, MasksFoundByFuzzingGiveExactRegions) {
+    const char* const files[] = {
+        // Scaled to one line: the areas around it are empty.
+        "wide-one-line.bmp",
+    };
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const QImage mask =
+            PhotoLoader::load(QStringLiteral(TESSALY_TEST_DATA_DIR "/fuzz/region/") + file, 96)
+                .image;
+        ASSERT_FALSE(mask.isNull());
+        const ImageRegion hole = ImageRegion::fromColor(mask, qRgb(0, 0, 0));
+        for (int y = 0; y < mask.height(); ++y) {
+            for (int x = 0; x < mask.width(); ++x) {
+                ASSERT_EQ(hole.contains(x, y), (mask.pixel(x, y) & RGB_MASK) == 0) << x << "," << y;
+            }
+        }
+        // Two lines shorter at the top, one at the bottom: nothing of one line is left.
+        EXPECT_TRUE(hole.maskFor(mask.rect().adjusted(-3, 2, 5, -1)).isNull());
+        EXPECT_TRUE(hole.maskFor(QRect()).isNull());
+    }
 }
 
 TEST_F(ImagingControlTest, RegionFromRectIsCutToTheImage) {
