@@ -1,9 +1,9 @@
 #include "core/Settings.h"
 #include "platform/CupsPrintEngine.h"
 #include "platform/Registry.h"
-#include "printing/PrintFeedback.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintState.h"
+#include "printing/SilentFeedback.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -12,14 +12,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class SilentFeedback : public PrintFeedback {
-public:
-    void ShowProgress(int) override {}
-    void setPrintingCaption(const QString&) override {}
-    void hideProgressPanel() override {}
-    void BusyCursorOff() override {}
-};
 
 // A print-size card with a photo's worth of detail, so the PDF's picture costs what a real one
 // does.

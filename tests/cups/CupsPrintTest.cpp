@@ -1,8 +1,8 @@
 #include "core/Settings.h"
 #include "platform/CupsPrintEngine.h"
-#include "printing/PrintFeedback.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintState.h"
+#include "printing/SilentFeedback.h"
 #include "tests/common/TestSupport.h"
 #include "tests/cups/PrivateCups.h"
 
@@ -20,14 +20,6 @@ const QString printingSection = QStringLiteral("..Printing");
 const QString queue = QStringLiteral("capture");
 // Pages are rasterised at 64 dots an inch: one dot is two nudge steps.
 constexpr int dotsPerInch = 64;
-
-class SilentFeedback : public PrintFeedback {
-public:
-    void ShowProgress(int) override {}
-    void setPrintingCaption(const QString&) override {}
-    void hideProgressPanel() override {}
-    void BusyCursorOff() override {}
-};
 
 QString runTool(const QString& tool, const QStringList& arguments) {
     QProcess process;

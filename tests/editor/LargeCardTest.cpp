@@ -2,8 +2,8 @@
 #include "card/CardReader.h"
 #include "core/Settings.h"
 #include "printing/CardPrint.h"
-#include "printing/PrintFeedback.h"
 #include "printing/PrintState.h"
+#include "printing/SilentFeedback.h"
 #include "screens/editor/ArtView.h"
 #include "screens/editor/CardCanvas.h"
 #include "screens/editor/PhotoComposer.h"
@@ -18,14 +18,6 @@ namespace {
 
 constexpr int artCount = 200;
 constexpr int undoSteps = 30;
-
-class SilentFeedback : public PrintFeedback {
-public:
-    void ShowProgress(int) override {}
-    void setPrintingCaption(const QString&) override {}
-    void hideProgressPanel() override {}
-    void BusyCursorOff() override {}
-};
 
 // A card of 200 pieces of clip art and a 50-megapixel photo, opened from its file as the program
 // opens a card, printing into a test picture in a temporary home folder.

@@ -2,10 +2,10 @@
 
 #include "platform/Clock.h"
 #include "platform/CupsPrintEngine.h"
-#include "printing/PrintFeedback.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintState.h"
 #include "printing/PrinterAlignment.h"
+#include "printing/SilentFeedback.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -17,14 +17,6 @@ constexpr int exitPrintFailed = 4;
 constexpr qint64 busyPatienceMs = 30000;
 constexpr int mostCopies = 999;
 constexpr int widestNudge = 99;
-
-class QuietFeedback : public PrintFeedback {
-public:
-    void ShowProgress(int) override {}
-    void setPrintingCaption(const QString&) override {}
-    void hideProgressPanel() override {}
-    void BusyCursorOff() override {}
-};
 
 // The CUPS engine with the command line's destination and alignment in place of the settings',
 // which gives a printer that stays busy up.
@@ -146,7 +138,7 @@ int CardSheetPrint::Print(const QImage& card, const Options& options) {
     PrintEngine::setCurrent(&engine);
     PrintState& state = Printing();
     state.NumberOfCopies = options.copies;
-    QuietFeedback feedback;
+    SilentFeedback feedback;
     const bool printed = PrintJob::SubmitPrintJob(card, feedback);
     PrintEngine::setCurrent(nullptr);
     if (printed) {
