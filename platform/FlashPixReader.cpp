@@ -282,6 +282,17 @@ std::vector<Level> levelsOf(GsfInfile* image) {
         return qint64(a.subimage.width) * a.subimage.height <
                qint64(b.subimage.width) * b.subimage.height;
     });
+    // A photo's resolutions nest, each within the next; otherwise the highest would not be the
+    // photo's size.
+    const auto nests = [](const Level& smaller, const Level& larger) {
+        return smaller.subimage.width <= larger.subimage.width &&
+               smaller.subimage.height <= larger.subimage.height;
+    };
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        if (!nests(levels[i - 1], levels[i])) {
+            return {};
+        }
+    }
     return levels;
 }
 

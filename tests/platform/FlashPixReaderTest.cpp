@@ -213,76 +213,97 @@ bool cutShortJpegTileWithOpacity(const QString& path) {
     return fixture.write(path);
 }
 
+// A wide, low resolution beside a square one of more pixels: neither holds the other.
+bool resolutionsThatDoNotNest(const QString& path) {
+    QImage wide(200, 10, QImage::Format_RGB32);
+    wide.fill(qRgb(200, 30, 30));
+    QImage square(100, 100, QImage::Format_RGB32);
+    square.fill(qRgb(30, 30, 200));
+    FlashPixFixture fixture;
+    fixture.addLevel(wide, {});
+    fixture.addLevel(square, {});
+    return fixture.write(path);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFlashPix,
-    testing::Values(Damage{"Empty", [](const QString& path) { return writeBytes(path, {}); },
-                           ImagingError::UnknownFormat},
-                    Damage{"TextFile",
-                           [](const QString& path) {
-                               return writeBytes(path, "not a picture at all\n");
-                           },
-                           ImagingError::UnknownFormat},
-                    Damage{"CompoundFileWithoutImage",
-                           [](const QString& path) {
-                               return FlashPixFixture::writeStorage(
-                                   path, {{{QStringLiteral("Notes")}, QByteArray("words", 5)}});
-                           },
-                           ImagingError::UnknownFormat},
-                    Damage{"TruncatedFile",
-                           [](const QString& path) {
-                               QTemporaryDir whole;
-                               const QString good = whole.filePath(QStringLiteral("good.fpx"));
-                               QFile file(good);
-                               return goodFixture().write(good) && file.open(QIODevice::ReadOnly) &&
-                                      writeBytes(path, file.read(file.size() / 2));
-                           },
-                           ImagingError::ReadFailed},
-                    Damage{"TruncatedDataStream",
-                           [](const QString& path) {
-                               FlashPixFixture fixture = goodFixture();
-                               fixture.levels[0].data.chop(100);
-                               return fixture.write(path);
-                           },
-                           ImagingError::ReadFailed},
-                    Damage{"BrokenImageContents",
-                           [](const QString& path) {
-                               FlashPixFixture fixture = goodFixture();
-                               fixture.contents[0x02000002] = QByteArray(3, '\x7f');
-                               return fixture.write(path);
-                           },
-                           ImagingError::ReadFailed},
-                    Damage{"HugeSize",
-                           [](const QString& path) {
-                               constexpr int side = 40000;
-                               constexpr int tilesPerSide = (side + 63) / 64;
-                               FlashPixFixture fixture = goodFixture();
-                               fixture.levels[0].header = FlashPixFixture::subimageHeader(
-                                   side, side, 3,
-                                   std::vector<FlashPixFixture::TileEntry>(
-                                       tilesPerSide * tilesPerSide, {0, 0, 1, 0x808080}));
-                               return fixture.write(path);
-                           },
-                           ImagingError::TooLarge},
-                    Damage{"TileOffsetPastTheEnd",
-                           [](const QString& path) {
-                               FlashPixFixture fixture = goodFixture();
-                               // The second tile's offset, in the tile table after the header's
-                               // fields.
-                               setField(fixture.levels[0].header, 28 + 36 + 16,
-                                        quint32(fixture.levels[0].data.size()) + 1000);
-                               return fixture.write(path);
-                           },
-                           ImagingError::ReadFailed},
-                    Damage{"JpegTileNotJpeg",
-                           [](const QString& path) {
-                               FlashPixFixture fixture;
-                               fixture.addLevel(gradient(false), {Space::Rgb, false, Store::Jpeg});
-                               fixture.levels[0].data.replace(28, 8, QByteArray(8, '\x11'));
-                               return fixture.write(path);
-                           },
-                           ImagingError::ReadFailed},
-                    Damage{"JpegTileWithOpacityCutShort", cutShortJpegTileWithOpacity,
-                           ImagingError::ReadFailed}),
+    testing::Values(
+        Damage{"Empty", [](const QString& path) { return writeBytes(path, {}); },
+               ImagingError::UnknownFormat},
+        Damage{"TextFile",
+               [](const QString& path) { return writeBytes(path, "not a picture at all\n"); },
+               ImagingError::UnknownFormat},
+        Damage{"CompoundFileWithoutImage",
+               [](const QString& path) {
+                   return FlashPixFixture::writeStorage(
+                       path, {{{QStringLiteral("Notes")}, QByteArray("words", 5)}});
+               },
+               ImagingError::UnknownFormat},
+        Damage{"TruncatedFile",
+               [](const QString& path) {
+                   QTemporaryDir whole;
+                   const QString good = whole.filePath(QStringLiteral("good.fpx"));
+                   QFile file(good);
+                   return goodFixture().write(good) && file.open(QIODevice::ReadOnly) &&
+                          writeBytes(path, file.read(file.size() / 2));
+               },
+               ImagingError::ReadFailed},
+        Damage{"TruncatedDataStream",
+               [](const QString& path) {
+                   FlashPixFixture fixture = goodFixture();
+                   fixture.levels[0].data.chop(100);
+                   return fixture.write(path);
+               },
+               ImagingError::ReadFailed},
+        Damage{"BrokenImageContents",
+               [](const QString& path) {
+                   FlashPixFixture fixture = goodFixture();
+                   fixture.contents[0x02000002] = QByteArray(3, '\x7f');
+                   return fixture.write(path);
+               },
+               ImagingError::ReadFailed},
+        Damage{"HugeSize",
+               [](const QString& path) {
+                   constexpr int side = 40000;
+                   constexpr int tilesPerSide = (side + 63) / 64;
+                   FlashPixFixture fixture = goodFixture();
+                   fixture.levels[0].header = FlashPixFixture::subimageHeader(
+                       side, side, 3,
+                       std::vector<FlashPixFixture::TileEntry>(tilesPerSide * tilesPerSide,
+                                                               {0, 0, 1, 0x808080}));
+                   return fixture.write(path);
+               },
+               ImagingError::TooLarge},
+        Damage{"TileOffsetPastTheEnd",
+               [](const QString& path) {
+                   FlashPixFixture fixture = goodFixture();
+                   // The second tile's offset, in the tile table after the header's
+                   // fields.
+                   setField(fixture.levels[0].header, 28 + 36 + 16,
+                            quint32(fixture.levels[0].data.size()) + 1000);
+                   return fixture.write(path);
+               },
+               ImagingError::ReadFailed},
+        Damage{"JpegTileNotJpeg",
+               [](const QString& path) {
+                   FlashPixFixture fixture;
+                   fixture.addLevel(gradient(false), {Space::Rgb, false, Store::Jpeg});
+                   fixture.levels[0].data.replace(28, 8, QByteArray(8, '\x11'));
+                   return fixture.write(path);
+               },
+               ImagingError::ReadFailed},
+        Damage{"JpegTileWithOpacityCutShort", cutShortJpegTileWithOpacity,
+               ImagingError::ReadFailed},
+        Damage{"ResolutionsThatDoNotNest", resolutionsThatDoNotNest, ImagingError::ReadFailed},
+        // The file that fuzzing found: a resolution larger than the photo's size.
+        Damage{"FoundByFuzzing",
+               [](const QString& path) {
+                   return QFile::copy(QStringLiteral(TESSALY_TEST_DATA_DIR
+                                                     "/fuzz/flashpix/"
+                                                     "level-out-of-order.fpx"),
+                                      path);
+               },
+               ImagingError::ReadFailed}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST(FlashPixPhoto, IsReadByContentThroughThePhotoLoader) {
