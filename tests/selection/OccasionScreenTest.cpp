@@ -194,10 +194,12 @@ TEST_F(OccasionScreenTest, ACatalogueWithFewerThanTwoOccasionsSendsTheUserBack) 
         }
         dialogs.asked.clear();
         show(OccasionScreenId);
-        OccasionScreen* screen = occasionScreen();
-        ASSERT_NE(screen, nullptr);
-        EXPECT_TRUE(screen->isLoading());
-        EXPECT_TRUE(screen->LabelOccasion(0)->text().isEmpty());
+        // The screen leaves on a timer of a few milliseconds, which may already have fired in
+        // the events that showing it lets run on a busy machine; until then it shows nothing.
+        if (OccasionScreen* screen = occasionScreen()) {
+            EXPECT_TRUE(screen->isLoading());
+            EXPECT_TRUE(screen->LabelOccasion(0)->text().isEmpty());
+        }
 
         ASSERT_TRUE(waitForScreen(WelcomeScreenId));
         ASSERT_EQ(dialogs.asked.size(), 1u);
