@@ -1,7 +1,6 @@
 #include "screens/editor/CreationScreen.h"
 
 #include "card/AppModel.h"
-#include "card/CardRecovery.h"
 #include "card/CardWriter.h"
 #include "card/FrameLayout.h"
 #include "core/AppState.h"
@@ -25,6 +24,7 @@
 #include "screens/editor/PhotoTools.h"
 #include "screens/editor/PhotoUndo.h"
 #include "screens/editor/PrintPreparation.h"
+#include "screens/editor/RecoveryLink.h"
 #include "screens/editor/StylePalette.h"
 #include "screens/editor/TaskPanel.h"
 #include "screens/editor/TextTask.h"
@@ -112,15 +112,12 @@ CreationScreen::CreationScreen()
     buildControls();
     registerPhotoRestores(*undoDispatch, *this,
                           [this](int box, int value) { tools->showValue(box, value); });
+    recoveryLink = new RecoveryLink([this] { return cardSelection(); },
+                                    [this] { return !st.mbMouseDown && DragSource() == nullptr; });
 }
 
 CreationScreen::~CreationScreen() {
-    if (Model().dataManager) {
-        Model().dataManager->setSavedObserver(nullptr);
-    }
-    if (CardRecovery* recovery = CardRecovery::current()) {
-        recovery->setWriteAllowed(nullptr);
-    }
+    delete recoveryLink;
     delete printer;
     delete tools;
     delete insertion;
@@ -238,7 +235,7 @@ void CreationScreen::Load() {
     st.msStyleID = catalogue.CurrentStyleID();
     st.msTemplate = QString::number(catalogue.TheTemplate());
     Printing().CardSnapshot = QImage();
-    keepRecoveryCopy();
+    recoveryLink->attach();
 
     picAni->setMessage(Texts::at(135));
     picAni->hide();
@@ -307,38 +304,11 @@ void CreationScreen::loadCard() {
     ShowFileButtons(true);
     BusyCursorOff();
     st.mbBusy = false;
-    // A card that comes in unsaved (restored, reframed, or short of art or photo) is kept too.
-    if (!Model().dataManager->SavedSinceChange()) {
-        if (CardRecovery* recovery = CardRecovery::current()) {
-            recovery->Changed(cardSelection());
-        }
-    }
+    recoveryLink->keepIfUnsaved();
 }
 
 CardSelection CreationScreen::cardSelection() const {
     return {st.msOccasionName, st.msOccasionID, st.msStyleName, st.msStyleID, st.msTemplate};
-}
-
-void CreationScreen::keepRecoveryCopy() {
-    CardRecovery* recovery = CardRecovery::current();
-    if (!recovery) {
-        return;
-    }
-    // Writing the copy is kept out of presses and drags, where a pause would be felt.
-    recovery->setWriteAllowed([this] { return !st.mbMouseDown && DragSource() == nullptr; });
-    Model().dataManager->setSavedObserver([this, recovery](bool saved) {
-        if (saved) {
-            recovery->Saved();
-        } else {
-            recovery->Changed(cardSelection());
-        }
-    });
-}
-
-void CreationScreen::closeRecoveryCopy() {
-    if (CardRecovery* recovery = CardRecovery::current()) {
-        recovery->Closed();
-    }
 }
 
 void CreationScreen::leaveLater(int milliseconds) {
@@ -569,7 +539,7 @@ void CreationScreen::mainMenu() {
         return;
     }
     DeselectArt();
-    closeRecoveryCopy();
+    recoveryLink->closed();
     ShowScreen(WelcomeScreenId);
 }
 
@@ -593,7 +563,7 @@ void CreationScreen::exitProgram() {
         BusyCursorOff();
         return;
     }
-    closeRecoveryCopy();
+    recoveryLink->closed();
     ShowScreen(EndProgramId);
 }
 

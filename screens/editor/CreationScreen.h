@@ -17,6 +17,7 @@ class PhotoInsertion;
 class PhotoTools;
 class PictureButton;
 class PrintPreparation;
+class RecoveryLink;
 class QLabel;
 class TaskPanel;
 class TextTask;
@@ -115,8 +116,6 @@ private:
     bool settleUnsavedWork(int captionText);
     // The catalogue values the card is saved with: those of the card the editor loaded.
     CardSelection cardSelection() const;
-    void keepRecoveryCopy();
-    void closeRecoveryCopy();
 
     EditorState st;
     CardCanvas* LEADTemplate;
@@ -134,6 +133,7 @@ private:
     // A still picture of the whole window, shown while printing is prepared.
     QLabel* picCoverAll;
     PrintPreparation* printer;
+    RecoveryLink* recoveryLink = nullptr;
     QWidget* ImageStarBar;
     QTimer tmrCtrlV;
     QPixmap backgroundPicture;
